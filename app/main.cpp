@@ -1,1 +1,6 @@
-int main() { return 0; }
+#include "shell/avvio.h"
+
+int main(int argc, char** argv)
+{
+    return EseguiOrvanta(argc, argv);
+}

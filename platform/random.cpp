@@ -10,13 +10,22 @@ int Casuale::Intero(int n)
     return static_cast<int>(std::floor(Rnd() * n));
 }
 
-CasualeOrologio::CasualeOrologio()
-    : motore_(static_cast<std::uint64_t>(
-          std::chrono::system_clock::now().time_since_epoch().count()))
+namespace {
+std::uint64_t SemeDallOrologio()
 {
+    return static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count());
 }
+} // namespace
+
+CasualeOrologio::CasualeOrologio() : motore_(SemeDallOrologio()) {}
 
 CasualeOrologio::CasualeOrologio(std::uint64_t seme) : motore_(seme) {}
+
+void CasualeOrologio::Randomize()
+{
+    motore_.seed(SemeDallOrologio());
+}
 
 double CasualeOrologio::Rnd()
 {

@@ -11,6 +11,8 @@
 class Casuale {
 public:
     virtual ~Casuale() = default;
+    // Seeds the generator from the clock; start-up does it once for the whole run.
+    virtual void Randomize() {}
     // One draw r with 0 <= r < 1.
     virtual double Rnd() = 0;
 
@@ -23,6 +25,7 @@ class CasualeOrologio final : public Casuale {
 public:
     CasualeOrologio();
     explicit CasualeOrologio(std::uint64_t seme);
+    void Randomize() override;
     double Rnd() override;
 
 private:

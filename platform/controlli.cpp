@@ -1,0 +1,76 @@
+#include "platform/controlli.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+BottoneACapo::BottoneACapo(const QString& testo, QWidget* parent) : QPushButton(testo, parent) {}
+
+void BottoneACapo::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString testo = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+    const int margine = style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, this);
+    QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    r.adjust(margine / 2, 0, -margine / 2, 0);
+    if (isDown())
+        r.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                    style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+    p.drawItemText(r, Qt::AlignCenter | Qt::TextWordWrap, opt.palette, isEnabled(), testo,
+                   QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect fr;
+        fr.initFrom(this);
+        fr.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
+    }
+}
+
+OpzioneACapo::OpzioneACapo(const QString& testo, QWidget* parent) : QRadioButton(testo, parent) {}
+
+void OpzioneACapo::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const int lato = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
+    const int spazio = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
+    QStyleOptionButton indicatore = opt;
+    indicatore.rect = QRect(0, (height() - lato) / 2, lato, lato);
+    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicatore);
+    const QRect testo(lato + spazio, 0, width() - lato - spazio, height());
+    p.drawItemText(testo, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, opt.palette,
+                   isEnabled(), opt.text, QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect fr;
+        fr.initFrom(this);
+        fr.rect = p.boundingRect(testo, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                 opt.text)
+                      .adjusted(-1, -1, 1, 1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
+    }
+}
+
+bool OpzioneACapo::hitButton(const QPoint& pos) const
+{
+    // The whole button, since the caption is drawn over all of it.
+    return rect().contains(pos);
+}
+
+BottoneImmagine::BottoneImmagine(const QIcon& immagine, const QString& testo, QWidget* parent)
+    : QToolButton(parent)
+{
+    setIcon(immagine);
+    setIconSize(QSize(32, 32));
+    setText(testo);
+    setToolButtonStyle(testo.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Nomina(QWidget* controllo, const QString& nome, int indice)
+{
+    controllo->setObjectName(indice < 0 ? nome : QStringLiteral("%1(%2)").arg(nome).arg(indice));
+}

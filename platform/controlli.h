@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+// A command button whose caption breaks at blanks into centred lines within the button.
+class BottoneACapo : public QPushButton {
+    Q_OBJECT
+public:
+    explicit BottoneACapo(const QString& testo, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// An option button whose caption wraps within the button, beside its indicator.
+class OpzioneACapo : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OpzioneACapo(const QString& testo, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override;
+};
+
+// A graphical button: its picture above its caption (or the picture alone).
+class BottoneImmagine : public QToolButton {
+    Q_OBJECT
+public:
+    BottoneImmagine(const QIcon& immagine, const QString& testo, QWidget* parent = nullptr);
+};
+
+// Gives a control its name as the design names it; arrays carry the index: "EtNumero(3)".
+void Nomina(QWidget* controllo, const QString& nome, int indice = -1);

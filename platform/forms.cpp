@@ -1,0 +1,173 @@
+#include "platform/forms.h"
+
+#include "platform/design.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+Form::Form(RegistroForm& registro, QString nome) : registro_(registro), nome_(std::move(nome)) {}
+
+Form::~Form()
+{
+    delete finestra_.data();
+}
+
+QMainWindow* Form::Finestra() const
+{
+    return finestra_.data();
+}
+
+void Form::Carica()
+{
+    auto* finestra = new FinestraForm(*this);
+    finestra->setObjectName(nome_);
+    finestra->setWindowTitle(QString());
+    auto* area = new QWidget(finestra);
+    area->setObjectName(QStringLiteral("AreaClient"));
+    const QSize twips = DimensioniTwips();
+    area->setFixedSize(Pixel(twips.width()), Pixel(twips.height()));
+    area->setAutoFillBackground(true);
+    finestra->setCentralWidget(area);
+    finestra_ = finestra;
+    area_ = area;
+    CreaControlli(area);
+    finestra->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Form_Load();
+}
+
+void Form::Show()
+{
+    if (!Caricata())
+        Carica();
+    // Form_Load may have closed the window again.
+    if (!Caricata())
+        return;
+    finestra_->show();
+    finestra_->raise();
+    // Without a window manager nobody else activates a newly shown window.
+    finestra_->activateWindow();
+    registro_.Attivata(this);
+}
+
+void Form::Unload()
+{
+    if (!Caricata())
+        return;
+    RimuoviControlli();
+    registro_.DopoChiusura(this);
+}
+
+void Form::RimuoviControlli()
+{
+    if (registro_.attiva_ == this)
+        registro_.attiva_ = nullptr;
+    FinestraForm* finestra = finestra_.data();
+    finestra_ = nullptr;
+    area_ = nullptr;
+    finestra->hide();
+    // The handler that closed the window may still be running on its controls.
+    finestra->deleteLater();
+}
+
+QMenuBar* Form::BarraMenu()
+{
+    return finestra_ ? finestra_->menuBar() : nullptr;
+}
+
+void Form::ImpostaColoreSfondo(const QColor& colore)
+{
+    if (area_)
+        ImpostaSfondo(area_, colore);
+}
+
+QColor Form::ColoreSfondo() const
+{
+    return area_ ? area_->palette().color(QPalette::Window) : QColor();
+}
+
+RegistroForm::RegistroForm() : AlTermine([] { QCoreApplication::quit(); }) {}
+
+RegistroForm::~RegistroForm()
+{
+    // Windows closed during the run may still wait for their deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    forms_.clear();
+}
+
+Form& RegistroForm::Aggiungi(std::unique_ptr<Form> form)
+{
+    forms_.push_back(std::move(form));
+    return *forms_.back();
+}
+
+Form* RegistroForm::Trova(const QString& nome) const
+{
+    for (const auto& f : forms_)
+        if (f->Nome() == nome)
+            return f.get();
+    return nullptr;
+}
+
+void RegistroForm::Mostra(const QString& nome)
+{
+    if (Form* f = Trova(nome))
+        f->Show();
+}
+
+void RegistroForm::Chiudi(const QString& nome)
+{
+    if (Form* f = Trova(nome))
+        f->Unload();
+}
+
+bool RegistroForm::QualcunaCaricata() const
+{
+    for (const auto& f : forms_)
+        if (f->Caricata())
+            return true;
+    return false;
+}
+
+void RegistroForm::TerminaProgramma()
+{
+    for (const auto& f : forms_)
+        if (f->Caricata())
+            f->RimuoviControlli();
+    if (AlTermine)
+        AlTermine();
+}
+
+void RegistroForm::Attivata(Form* form)
+{
+    if (attiva_ == form || !form->Caricata())
+        return;
+    attiva_ = form;
+    form->Form_Activate();
+}
+
+void RegistroForm::DopoChiusura(Form*)
+{
+    if (!QualcunaCaricata() && AlTermine)
+        AlTermine();
+}
+
+FinestraForm::FinestraForm(Form& form) : form_(&form) {}
+
+bool FinestraForm::event(QEvent* e)
+{
+    // Message boxes, menus and other programs coming and going leave the registry's active
+    // form as it was, so their return activates nothing.
+    if (e->type() == QEvent::WindowActivate && form_ && form_->finestra_ == this)
+        form_->registro_.Attivata(form_);
+    return QMainWindow::event(e);
+}
+
+void FinestraForm::closeEvent(QCloseEvent* e)
+{
+    // Closing by the frame runs none of the window's handlers.
+    e->ignore();
+    if (form_ && form_->finestra_ == this)
+        form_->Unload();
+}

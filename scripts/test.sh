@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the fuzz targets briefly, the whole
+# suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then the whole suite.
+# End-to-end tests start their own Xvfb; every test gets a session bus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+scripts/build.sh build
+scripts/build.sh build-asan -DORVANTA_SANITIZE=ON
+
+eval "$(dbus-launch --sh-syntax)"
+trap 'kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+if [ -x scripts/fuzz.sh ]; then
+  echo "== fuzz targets"
+  scripts/fuzz.sh build-fuzz
+fi
+
+echo "== tests built with AddressSanitizer and UndefinedBehaviorSanitizer"
+# Qt keeps allocations until exit that are not ours to free: leaks are not checked.
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== tests"
+ctest --test-dir build --output-on-failure -j "$jobs"

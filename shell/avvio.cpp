@@ -1,0 +1,77 @@
+#include "shell/avvio.h"
+
+#include "platform/dialogs.h"
+#include "platform/forms.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "shell/immagini.h"
+#include "shell/modulo1.h"
+#include "shell/modulo_colori_suoni.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+// Calls its action once, after the first paint of any window, and then goes.
+class DopoPrimoDisegno final : public QObject {
+public:
+    explicit DopoPrimoDisegno(std::function<void()> azione) : azione_(std::move(azione)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && azione_) {
+            QTimer::singleShot(0, this, [this] {
+                auto azione = std::move(azione_);
+                azione_ = nullptr;
+                qApp->removeEventFilter(this);
+                azione();
+            });
+            qApp->removeEventFilter(this);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> azione_;
+};
+} // namespace
+
+void ImpostaItaliano(QApplication& app)
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    auto* traduttore = new QTranslator(&app);
+    if (traduttore->load(QLocale(QLocale::Italian), QStringLiteral("qt"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traduttore);
+}
+
+int EseguiOrvanta(int argc, char** argv, const std::function<void(QApplication&)>& primaDiAvviare)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ImpostaItaliano(app);
+    QApplication::setWindowIcon(Immagini::TestaAsinello());
+
+    CasualeOrologio rnd;
+    DialoghiQt dialoghi;
+    SuonoQt suono;
+    RegistroForm forms;
+    const QString cartella = QApplication::applicationDirPath();
+    Modulo1 modulo(Servizi{rnd, dialoghi, suono, forms, cartella});
+    RegistraFinestre(forms, modulo);
+
+    // The sounds load once the start screen is on screen, so they never delay it.
+    DopoPrimoDisegno precarica([&suono, cartella] {
+        suono.Precarica(ModuloColoriSuoni::FileSuoni(cartella));
+    });
+    app.installEventFilter(&precarica);
+
+    if (primaDiAvviare)
+        primaDiAvviare(app);
+    modulo.Main();
+    return app.exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's pictures, vector drawings that stay crisp at any scale.
+namespace Immagini {
+QIcon TestaAsinello();   // the start button and the program's icon
+QIcon Faccina();         // the exercise windows' icon
+QIcon FacciaFelice();
+QIcon FacciaTriste();
+QIcon FrecciaAvanti();
+} // namespace Immagini

@@ -1,0 +1,82 @@
+# Shared steps of the end-to-end tests: a private X server and session bus, the real program,
+# and its windows found by size. Sourced by tests/e2e/e2e_*.sh.
+set -euo pipefail
+
+BIN=${1:?path of the orvanta binary}
+TMPD=$(mktemp -d)
+PIDS=()
+cleanup() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$TMPD"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+start_x() {
+  Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$TMPD/display" >/dev/null 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 100); do
+    [ -s "$TMPD/display" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$(head -n1 "$TMPD/display")"
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  xdpyinfo >/dev/null 2>&1 || fail "no X server"
+  eval "$(dbus-launch --sh-syntax)"
+  PIDS+=("$DBUS_SESSION_BUS_PID")
+  export XDG_RUNTIME_DIR="$TMPD/xdg"; mkdir -m 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+}
+
+start_program() {
+  "$BIN" >"$TMPD/program.log" 2>&1 &
+  PROGRAM=$!
+  PIDS+=("$PROGRAM")
+}
+
+# The id of the visible window of the program with this client size, waiting up to 10 s.
+window_of_size() {
+  local w=$1 h=$2
+  for _ in $(seq 200); do
+    for id in $(xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null || true); do
+      local g
+      g=$(xwininfo -id "$id" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+      if [ "$g" = "${w}x${h}" ]; then echo "$id"; return 0; fi
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+no_window_of_size() {
+  local w=$1 h=$2
+  for _ in $(seq 200); do
+    local found=0
+    for id in $(xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null || true); do
+      local g
+      g=$(xwininfo -id "$id" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
+      [ "$g" = "${w}x${h}" ] && found=1
+    done
+    [ $found -eq 0 ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Absolute position of a window's top left corner: "X Y".
+window_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}'
+}
+
+# The colour of a screen pixel as RRGGBB.
+pixel() {
+  import -window root "$TMPD/shot.png"
+  convert "$TMPD/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+}
+
+# Colours of the background table, as RRGGBB.
+TABLE_COLOURS="FFC0C0 FF8080 FF0000 FFC080 FF8000 FFFFC0 FFFF00 C04000 80FF80 00C000 C0FFFF 00FFFF C0C0FF FFC0FF E0E0E0 0000FF FF00FF"

@@ -1,0 +1,48 @@
+#include "support/ambiente.h"
+
+#include "shell/avvio.h"
+
+#include <QAbstractButton>
+
+const QString Ambiente::CartellaEseguibile = QStringLiteral("/opt/orvanta");
+
+Ambiente::Ambiente(Finestre finestre)
+    : m(Servizi{rnd, dialoghi, suono, forms, CartellaEseguibile})
+{
+    static const bool italiano = [] {
+        ImpostaItaliano(*qApp);
+        return true;
+    }();
+    Q_UNUSED(italiano);
+    forms.AlTermine = [this] { terminato = true; };
+    if (finestre == Finestre::Tutte)
+        RegistraFinestre(forms, m);
+}
+
+Ambiente::~Ambiente()
+{
+    forms.AlTermine = nullptr;
+}
+
+Form& Ambiente::Finestra(const QString& nome)
+{
+    Form* f = forms.Trova(nome);
+    if (!f)
+        qFatal("no window named %s", qPrintable(nome));
+    return *f;
+}
+
+void Ambiente::Clic(const QString& finestra, const QString& nome)
+{
+    auto* c = Controllo<QWidget>(finestra, nome);
+    if (!c)
+        qFatal("no control %s in %s", qPrintable(nome), qPrintable(finestra));
+    QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+}
+
+void Ambiente::Attendi()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
