@@ -1,5 +1,6 @@
 #include "shell/avvio.h"
 
+#include "exercises/equivalences/form_equivalenze.h"
 #include "platform/forms.h"
 #include "shell/form_avvio.h"
 #include "shell/form_menu.h"
@@ -10,4 +11,6 @@ void RegistraFinestre(RegistroForm& forms, Modulo1& modulo)
 {
     forms.Aggiungi(std::make_unique<FormAvvio>(modulo));
     forms.Aggiungi(std::make_unique<FormMenu>(modulo));
+    for (const DisegnoEquivalenze& d : DisegniEquivalenze)
+        forms.Aggiungi(std::make_unique<FormEquivalenze>(modulo, d));
 }

@@ -1,5 +1,6 @@
 #include "platform/controlli.h"
 
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -27,6 +28,12 @@ void BottoneACapo::paintEvent(QPaintEvent*)
         fr.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
     }
+}
+
+void BottoneACapo::keyPressEvent(QKeyEvent* e)
+{
+    if (!InvioPremeBottone(this, e))
+        QPushButton::keyPressEvent(e);
 }
 
 OpzioneACapo::OpzioneACapo(const QString& testo, QWidget* parent) : QRadioButton(testo, parent) {}
@@ -68,6 +75,22 @@ BottoneImmagine::BottoneImmagine(const QIcon& immagine, const QString& testo, QW
     setText(testo);
     setToolButtonStyle(testo.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void BottoneImmagine::keyPressEvent(QKeyEvent* e)
+{
+    if (!InvioPremeBottone(this, e))
+        QToolButton::keyPressEvent(e);
+}
+
+bool InvioPremeBottone(QAbstractButton* bottone, QKeyEvent* e)
+{
+    if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || e->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (!e->isAutoRepeat())
+        bottone->click();
+    e->accept();
+    return true;
 }
 
 void Nomina(QWidget* controllo, const QString& nome, int indice)

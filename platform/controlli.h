@@ -12,6 +12,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // An option button whose caption wraps within the button, beside its indicator.
@@ -30,7 +31,13 @@ class BottoneImmagine : public QToolButton {
     Q_OBJECT
 public:
     BottoneImmagine(const QIcon& immagine, const QString& testo, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
+
+// Enter on a focused button presses it, as desktop users expect; true when it did.
+bool InvioPremeBottone(QAbstractButton* bottone, QKeyEvent* e);
 
 // Gives a control its name as the design names it; arrays carry the index: "EtNumero(3)".
 void Nomina(QWidget* controllo, const QString& nome, int indice = -1);

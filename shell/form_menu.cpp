@@ -72,7 +72,7 @@ void FormMenu::CreaControlli(QWidget* area)
     }
     Option1[1]->setChecked(true);
 
-    auto* esci = new QPushButton(QStringLiteral("Esci"), area);
+    auto* esci = new BottoneACapo(QStringLiteral("Esci"), area);
     Nomina(esci, QStringLiteral("Command1"));
     esci->setGeometry(Twips(5380, 6480, 3735, 735));
     esci->setFont(Carattere(QStringLiteral("Arial"), 18));

@@ -6,6 +6,8 @@
 #include "support/ambiente.h"
 #include "support/form_finta.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
@@ -68,6 +70,8 @@ private slots:
     void boxNonAttivanoLaFinestra();
     void chiusuraDalBordo();
     void coloriDellaTabella();
+    void toolkitInItaliano();
+    void invioPremeIlBottone();
 };
 
 void TestShell::mainMostraAvvioInUnColore()
@@ -394,6 +398,31 @@ void TestShell::coloriDellaTabella()
         rnd.AccodaIntero(k, 18);
     for (int k = 0; k < 18; ++k)
         QCOMPARE(EstraiColore(rnd), TabellaColori[static_cast<std::size_t>(k)]);
+}
+
+void TestShell::toolkitInItaliano()
+{
+    Ambiente a(Ambiente::Finestre::Nessuna);
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Sì"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("No"));
+    QLineEdit casella;
+    std::unique_ptr<QMenu> menu(casella.createStandardContextMenu());
+    QStringList voci;
+    for (QAction* azione : menu->actions())
+        voci << azione->text().remove(u'&').section(u'\t', 0, 0);
+    QVERIFY2(voci.contains(QStringLiteral("Annulla")), qPrintable(voci.join(u'|')));
+    QVERIFY2(voci.contains(QStringLiteral("Incolla")), qPrintable(voci.join(u'|')));
+}
+
+void TestShell::invioPremeIlBottone()
+{
+    // Enter on the focused "Esci" asks, as a click does.
+    Programma p;
+    p.FinoAlMenu();
+    p.dialoghi.Accoda(Risposta::No);
+    QTest::keyClick(p.Controllo<QWidget>(NomiFinestre::Menu, QStringLiteral("Command1")), Qt::Key_Return);
+    QCOMPARE(p.dialoghi.Richieste().size(), std::size_t(1));
 }
 
 QTEST_MAIN(TestShell)

@@ -38,14 +38,15 @@ start_program() {
   PIDS+=("$PROGRAM")
 }
 
-# The id of the visible window of the program with this client size, waiting up to 10 s.
+# The id of the visible window of the program with this size, waiting up to 10 s; a height of
+# "*" matches any (windows with a menu bar).
 window_of_size() {
   local w=$1 h=$2
   for _ in $(seq 200); do
     for id in $(xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null || true); do
       local g
       g=$(xwininfo -id "$id" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
-      if [ "$g" = "${w}x${h}" ]; then echo "$id"; return 0; fi
+      case "$g" in "${w}x"$h) echo "$id"; return 0 ;; esac
     done
     sleep 0.05
   done
@@ -76,6 +77,16 @@ window_origin() {
 pixel() {
   import -window root "$TMPD/shot.png"
   convert "$TMPD/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+}
+
+# Height of a window, in pixels.
+window_height() {
+  xwininfo -id "$1" | awk '/Height:/{print $2}'
+}
+
+# A region of the screen saved as PNG: file x y w h.
+grab() {
+  import -window root -crop "$4x$5+$2+$3" +repage "$1"
 }
 
 # Colours of the background table, as RRGGBB.

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The real program under X: from the menu to the length equivalences, a typed answer and Enter.
+# "abc" reads as 0, never a length answer, so the "Errati" counter must change from "0".
+source "$(dirname "$0")/lib.sh"
+start_x
+start_program
+
+start=$(window_of_size 652 541) || fail "start screen not mapped"
+read -r x y < <(window_origin "$start")
+xdotool mousemove $((x + 332)) $((y + 363)) click 1
+menu=$(window_of_size 640 545) || fail "menu not shown"
+read -r x y < <(window_origin "$menu")
+# "Equivalenze con misure di lunghezza": 5380, 2340 twips, 3735 x 615.
+xdotool mousemove $((x + 483)) $((y + 176)) click 1
+eq=$(window_of_size 712 '*') || fail "length equivalence window not shown"
+read -r x y < <(window_origin "$eq")
+bar=$(( $(window_height "$eq") - 518 ))
+# EtichettaErrati: 3840, 255 twips, 855 x 615, below the menu bar.
+ex=$((x + 256)); ey=$((y + bar + 17))
+sleep 0.3
+grab "$TMPD/before.png" $ex $ey 57 41
+xdotool type --delay 20 "abc"
+xdotool key Return
+sleep 0.5
+grab "$TMPD/after.png" $ex $ey 57 41
+diff=$(compare -metric AE "$TMPD/before.png" "$TMPD/after.png" null: 2>&1 || true)
+[ "${diff%% *}" != "0" ] || fail "the Errati counter did not change after a wrong answer"
+echo "e2e_equivalenze: ok"
