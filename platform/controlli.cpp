@@ -83,6 +83,29 @@ void BottoneImmagine::keyPressEvent(QKeyEvent* e)
         QToolButton::keyPressEvent(e);
 }
 
+CasellaTesto::CasellaTesto(QWidget* parent) : QLineEdit(parent) {}
+
+void CasellaTesto::keyPressEvent(QKeyEvent* e)
+{
+    if (!e->isAutoRepeat())
+        premuti_.insert(e->key());
+    QLineEdit::keyPressEvent(e);
+}
+
+void CasellaTesto::keyReleaseEvent(QKeyEvent* e)
+{
+    QLineEdit::keyReleaseEvent(e);
+    if (e->isAutoRepeat() || !premuti_.remove(e->key()))
+        return;
+    emit KeyUp(e->key(), e->modifiers());
+}
+
+void CasellaTesto::focusOutEvent(QFocusEvent* e)
+{
+    premuti_.clear();
+    QLineEdit::focusOutEvent(e);
+}
+
 bool InvioPremeBottone(QAbstractButton* bottone, QKeyEvent* e)
 {
     if ((e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) || e->modifiers() & ~Qt::KeypadModifier)

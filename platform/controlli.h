@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -34,6 +36,25 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A single-line text box that reports each released key once per press: the releases of
+// key auto-repeat, and releases whose press went to another control, are not reported.
+class CasellaTesto : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CasellaTesto(QWidget* parent = nullptr);
+
+signals:
+    void KeyUp(int tasto, Qt::KeyboardModifiers maiuscole);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    QSet<int> premuti_;
 };
 
 // Enter on a focused button presses it, as desktop users expect; true when it did.

@@ -15,10 +15,12 @@ trap 'kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
-if [ -x scripts/fuzz.sh ]; then
-  echo "== fuzz targets"
-  scripts/fuzz.sh build-fuzz
+echo "== fuzz targets (log: build-fuzz.log)"
+if ! scripts/fuzz.sh build-fuzz > build-fuzz.log 2>&1; then
+  tail -n 60 build-fuzz.log
+  exit 1
 fi
+tail -n 1 build-fuzz.log
 
 echo "== tests built with AddressSanitizer and UndefinedBehaviorSanitizer"
 # Qt keeps allocations until exit that are not ours to free: leaks are not checked.

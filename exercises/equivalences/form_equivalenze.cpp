@@ -7,9 +7,7 @@
 #include "shell/modulo1.h"
 #include "shell/nomi_finestre.h"
 
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <algorithm>
 
 FormEquivalenze::FormEquivalenze(Modulo1& modulo, const DisegnoEquivalenze& disegno)
@@ -46,12 +44,12 @@ void FormEquivalenze::CreaControlliFamiglia(QWidget* area)
     ImpostaTesto(domanda, Colore(ColoreTestoFinestra));
     Label3 = domanda;
 
-    auto* risposta = new QLineEdit(area);
+    auto* risposta = new CasellaTesto(area);
     Nomina(risposta, QStringLiteral("Text1"));
     risposta->setGeometry(Twips(d.text1.sinistra, d.text1.alto, d.text1.larghezza, d.text1.altezza));
     risposta->setFont(Carattere(QStringLiteral("Arial"), d.text1.punti));
     risposta->setAlignment(Qt::AlignCenter);
-    risposta->installEventFilter(this);
+    connect(risposta, &CasellaTesto::KeyUp, this, [this](int tasto) { Text1_KeyUp(tasto); });
     Text1 = risposta;
 }
 
@@ -84,29 +82,10 @@ void FormEquivalenze::NuovaDomanda()
     Text1->setFocus();
 }
 
-bool FormEquivalenze::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    if (oggetto == Text1 && (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)) {
-        auto* tasto = static_cast<QKeyEvent*>(evento);
-        const bool invio = tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
-        if (invio && !tasto->isAutoRepeat()) {
-            if (evento->type() == QEvent::KeyPress) {
-                invioPremuto_ = true;
-            } else if (invioPremuto_) {
-                invioPremuto_ = false;
-                Text1_KeyUp();
-            }
-        }
-    } else if (oggetto == Text1 && evento->type() == QEvent::FocusOut) {
-        invioPremuto_ = false;
-    }
-    return FormEsercizio::eventFilter(oggetto, evento);
-}
-
-void FormEquivalenze::Text1_KeyUp()
+void FormEquivalenze::Text1_KeyUp(int tasto)
 {
     const QString testo = Text1->text();
-    if (testo.isEmpty())
+    if ((tasto != Qt::Key_Return && tasto != Qt::Key_Enter) || testo.isEmpty())
         return;
     if (RispostaGiusta(testo, Risultato)) {
         MostraEsito(true);

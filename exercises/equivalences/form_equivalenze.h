@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <vector>
 
+class CasellaTesto;
 class QLabel;
-class QLineEdit;
 
 // An equivalence window: a question such as "km 3,5 = m", an answer box judged on Enter.
 class FormEquivalenze final : public FormEsercizio {
@@ -16,7 +16,7 @@ public:
     FormEquivalenze(Modulo1& modulo, const DisegnoEquivalenze& disegno);
 
     QPointer<QLabel> Label3;
-    QPointer<QLineEdit> Text1;
+    QPointer<CasellaTesto> Text1;
     std::vector<QPointer<QLabel>> EtNumero;
 
     // The expected answer of the question on screen.
@@ -31,13 +31,10 @@ protected:
     void SbloccaRisposte() override;
     void BottoneAvanti_Click() override;
     void mnustampa_Click() override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void NuovaDomanda();
-    void Text1_KeyUp();
+    void Text1_KeyUp(int tasto);
 
     const DisegnoEquivalenze& disegno_;
-    // An Enter released counts only when its press reached the answer box.
-    bool invioPremuto_ = false;
 };
