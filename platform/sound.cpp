@@ -1,6 +1,8 @@
 #include "platform/sound.h"
 
+#include <QAudioDevice>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -30,8 +32,9 @@ QSoundEffect* SuonoQt::Effetto(const QString& percorso)
 {
     if (auto trovato = effetti_.find(percorso); trovato != effetti_.end())
         return trovato->second.get();
-    // A missing file is looked for again next time, and costs no warning in the log.
-    if (!QFileInfo(percorso).isFile())
+    // A missing file, or no audio output, is looked for again next time; neither costs a
+    // warning in the log, as every effect made without an output would.
+    if (!QFileInfo(percorso).isFile() || QMediaDevices::defaultAudioOutput().isNull())
         return nullptr;
     auto effetto = std::make_unique<QSoundEffect>();
     effetto->setSource(QUrl::fromLocalFile(percorso));

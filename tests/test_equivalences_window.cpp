@@ -51,6 +51,14 @@ struct Banco : Ambiente {
         Accoda(d);
         Finestra(finestra).Show();
     }
+    // Opens the window on whatever question the lowest draws give.
+    void ApriQualunque()
+    {
+        rnd.AccodaIntero(0, 18);
+        for (int i = 0; i < 4; ++i)
+            rnd.Accoda(0.0);
+        Finestra(finestra).Show();
+    }
     FormEquivalenze& F() { return static_cast<FormEquivalenze&>(Finestra(finestra)); }
     QLineEdit* Text1() { return Controllo<QLineEdit>(finestra, QStringLiteral("Text1")); }
     QString Label3() { return Controllo<QLabel>(finestra, QStringLiteral("Label3"))->text(); }
@@ -139,10 +147,7 @@ void TestEquivalenzeFinestra::caricamento()
     Banco b(finestra);
     b.m.ContaEsatti = 4;
     b.m.ContaErrati = 2;
-    b.rnd.AccodaIntero(0, 18);
-    for (int i = 0; i < 4; ++i)
-        b.rnd.Accoda(0.0);
-    b.Finestra(finestra).Show();
+    b.ApriQualunque();
     QCOMPARE(b.rnd.Estratti(), std::size_t(5));
     for (int i = 0; i < unita.size(); ++i)
         QCOMPARE(b.m.Unita[static_cast<std::size_t>(i)], unita[i]);
@@ -354,10 +359,7 @@ void TestEquivalenzeFinestra::esciNoEInformazioni()
 void TestEquivalenzeFinestra::esciSi()
 {
     Banco b(QStringLiteral("FormeqS"));
-    b.rnd.AccodaIntero(0, 18);
-    for (int i = 0; i < 4; ++i)
-        b.rnd.Accoda(0.0);
-    b.Finestra(b.finestra).Show();
+    b.ApriQualunque();
     b.m.ContaEsatti = 3;
     b.dialoghi.Accoda(Risposta::Si);
     b.rnd.AccodaIntero(0, 18);
@@ -383,10 +385,7 @@ void TestEquivalenzeFinestra::stampaScheda()
     QFETCH(QString, finestra);
     QFETCH(int, tipo);
     Banco b(finestra);
-    b.rnd.AccodaIntero(0, 18);
-    for (int i = 0; i < 4; ++i)
-        b.rnd.Accoda(0.0);
-    b.Finestra(finestra).Show();
+    b.ApriQualunque();
     b.Voce("mnustampa")->trigger();
     QCOMPARE(int(b.m.TipoScheda), tipo);
     QVERIFY(b.Finestra(NomiFinestre::SchedaEquivalenze).Caricata());
@@ -396,10 +395,7 @@ void TestEquivalenzeFinestra::stampaScheda()
 void TestEquivalenzeFinestra::unitaDelPesoRestano()
 {
     Banco b(QStringLiteral("Formeqp"));
-    b.rnd.AccodaIntero(0, 18);
-    for (int i = 0; i < 4; ++i)
-        b.rnd.Accoda(0.0);
-    b.Finestra(QStringLiteral("Formeqp")).Show();
+    b.ApriQualunque();
     b.Finestra(QStringLiteral("Formeqp")).Unload();
     b.finestra = QStringLiteral("FormeqL");
     b.Apri(M35);
