@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 
 Form::Form(RegistroForm& registro, QString nome) : registro_(registro), nome_(std::move(nome)) {}
 
@@ -34,6 +35,14 @@ void Form::Carica()
     area_ = area;
     CreaControlli(area);
     finestra->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    finestra->adjustSize();
+    if (const auto posto = PosizioneTwips()) {
+        finestra->move(Pixel(posto->x()), Pixel(posto->y()));
+    } else if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        QRect r = finestra->frameGeometry();
+        r.moveCenter(schermo->availableGeometry().center());
+        finestra->move(r.topLeft());
+    }
     Form_Load();
 }
 

@@ -2,11 +2,13 @@
 
 #include <QMainWindow>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenuBar;
@@ -36,6 +38,8 @@ public:
 protected:
     // The client area in twips, as the design gives it.
     virtual QSize DimensioniTwips() const = 0;
+    // Where the window first appears on the screen, in twips; centred when not given.
+    virtual std::optional<QPoint> PosizioneTwips() const { return std::nullopt; }
     // Creates the controls of the design inside the client area.
     virtual void CreaControlli(QWidget* area) = 0;
     virtual void Form_Load() {}

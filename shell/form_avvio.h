@@ -18,6 +18,7 @@ public:
 
 protected:
     QSize DimensioniTwips() const override { return {9780, 8115}; }
+    std::optional<QPoint> PosizioneTwips() const override { return QPoint{1800, 1935}; }
     void CreaControlli(QWidget* area) override;
     void Form_Load() override;
 

@@ -30,6 +30,7 @@ public:
 
 protected:
     QSize DimensioniTwips() const override { return {9600, 8175}; }
+    std::optional<QPoint> PosizioneTwips() const override { return QPoint{1110, 1440}; }
     void CreaControlli(QWidget* area) override;
     void Form_Load() override;
 
