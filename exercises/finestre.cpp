@@ -1,5 +1,6 @@
 #include "shell/avvio.h"
 
+#include "exercises/abacus_insertion/form_inserimento.h"
 #include "exercises/equivalences/form_equivalenze.h"
 #include "platform/forms.h"
 #include "shell/form_avvio.h"
@@ -13,4 +14,6 @@ void RegistraFinestre(RegistroForm& forms, Modulo1& modulo)
     forms.Aggiungi(std::make_unique<FormMenu>(modulo));
     for (const DisegnoEquivalenze& d : DisegniEquivalenze)
         forms.Aggiungi(std::make_unique<FormEquivalenze>(modulo, d));
+    for (const DisegnoInserimento& d : DisegniInserimento)
+        forms.Aggiungi(std::make_unique<FormInserimento>(modulo, d));
 }

@@ -107,6 +107,11 @@ RegistroForm::~RegistroForm()
 
 Form& RegistroForm::Aggiungi(std::unique_ptr<Form> form)
 {
+    for (auto& f : forms_)
+        if (f->Nome() == form->Nome()) {
+            f = std::move(form);
+            return *f;
+        }
     forms_.push_back(std::move(form));
     return *forms_.back();
 }

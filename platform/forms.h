@@ -73,7 +73,8 @@ public:
     RegistroForm();
     ~RegistroForm() override;
 
-    // Takes ownership.
+    // Takes ownership; a window of a name already registered takes the earlier one's place
+    // (tests put stand-ins in place of real windows this way).
     Form& Aggiungi(std::unique_ptr<Form> form);
     Form* Trova(const QString& nome) const;
     bool Esiste(const QString& nome) const { return Trova(nome) != nullptr; }

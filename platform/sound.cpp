@@ -1,42 +1,44 @@
 #include "platform/sound.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
-SuonoQt::SuonoQt() = default;
+SuonoQt::SuonoQt(QString cartellaModulo) : cartellaModulo_(std::move(cartellaModulo)) {}
 
 SuonoQt::~SuonoQt() = default;
 
 void SuonoQt::Precarica(const QStringList& percorsi)
 {
-    for (const QString& percorso : percorsi)
-        Effetto(percorso);
+    if (LettoreSuoni* lettore = Lettore())
+        lettore->Precarica(percorsi);
 }
 
 void SuonoQt::Riproduci(const QString& percorso)
 {
-    QSoundEffect* effetto = Effetto(percorso);
-    if (!effetto)
-        return;
-    // Two effects playing at once would mix: stop them all, this one included, so every
-    // sound starts from its beginning.
-    for (auto& [nome, altro] : effetti_)
-        altro->stop();
-    effetto->play();
+    if (LettoreSuoni* lettore = Lettore())
+        lettore->Riproduci(percorso);
 }
 
-QSoundEffect* SuonoQt::Effetto(const QString& percorso)
+LettoreSuoni* SuonoQt::Lettore()
 {
-    if (auto trovato = effetti_.find(percorso); trovato != effetti_.end())
-        return trovato->second.get();
-    // A missing file, or no audio output, is looked for again next time; neither costs a
-    // warning in the log, as every effect made without an output would.
-    if (!QFileInfo(percorso).isFile() || QMediaDevices::defaultAudioOutput().isNull())
+    if (cercato_)
+        return lettore_.get();
+    cercato_ = true;
+    const QString cartella =
+        cartellaModulo_.isEmpty() ? QCoreApplication::applicationDirPath() : cartellaModulo_;
+    const QString percorso = QDir(cartella).filePath(QLatin1String(FileModuloSuoni));
+    // Without the module the program is silent, like a machine without sound.
+    if (!QFileInfo(percorso).isFile())
         return nullptr;
-    auto effetto = std::make_unique<QSoundEffect>();
-    effetto->setSource(QUrl::fromLocalFile(percorso));
-    return effetti_.emplace(percorso, std::move(effetto)).first->second.get();
+    // The module stays loaded to the end of the run, as the player's code lives there.
+    QLibrary modulo(percorso);
+    const auto fabbrica = reinterpret_cast<FabbricaLettore>(modulo.resolve(FabbricaLettoreSuoni));
+    if (!fabbrica) {
+        qWarning("%s", qPrintable(modulo.errorString()));
+        return nullptr;
+    }
+    lettore_.reset(fabbrica());
+    return lettore_.get();
 }

@@ -2,11 +2,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <memory>
 #include <vector>
-
-class QSoundEffect;
 
 // Plays a WAV file asynchronously; a new sound cuts off the one still playing.
 class Suono {
@@ -15,12 +12,27 @@ public:
     virtual void Riproduci(const QString& percorso) = 0;
 };
 
-// The real player. Nothing is created until the first Precarica or Riproduci, so building one
-// costs nothing at start-up. A missing file or no audio server plays nothing and changes
-// nothing else. Must be destroyed before the QApplication.
+// The player proper, on Qt Multimedia, built as a module of its own. Linked into the program,
+// Qt Multimedia and the audio libraries it brings would load before the first window and
+// add about 3 MB to it; as a module they load with the first sound.
+class LettoreSuoni : public Suono {
+public:
+    // Loads each file once, so its first playing is heard at once.
+    virtual void Precarica(const QStringList& percorsi) = 0;
+};
+
+inline constexpr char FileModuloSuoni[] = "liborvanta_suono.so";
+// The module's one export: extern "C" LettoreSuoni* OrvantaLettoreSuoni(), a new player.
+inline constexpr char FabbricaLettoreSuoni[] = "OrvantaLettoreSuoni";
+using FabbricaLettore = LettoreSuoni* (*)();
+
+// The real player. Nothing is loaded until the first Precarica or Riproduci, so building one
+// costs nothing at start-up. A missing module, a missing file or no audio server plays
+// nothing and changes nothing else. Must be destroyed before the QApplication.
 class SuonoQt final : public Suono {
 public:
-    SuonoQt();
+    // The module is looked for in cartellaModulo, by default the executable's folder.
+    explicit SuonoQt(QString cartellaModulo = {});
     ~SuonoQt() override;
     SuonoQt(const SuonoQt&) = delete;
     SuonoQt& operator=(const SuonoQt&) = delete;
@@ -30,9 +42,11 @@ public:
     void Riproduci(const QString& percorso) override;
 
 private:
-    QSoundEffect* Effetto(const QString& percorso);
+    LettoreSuoni* Lettore();
 
-    std::map<QString, std::unique_ptr<QSoundEffect>> effetti_;
+    QString cartellaModulo_;
+    bool cercato_ = false;
+    std::unique_ptr<LettoreSuoni> lettore_;
 };
 
 // For tests: records every path asked, in order, and plays nothing.

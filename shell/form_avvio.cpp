@@ -13,7 +13,6 @@ FormAvvio::FormAvvio(Modulo1& modulo) : FormColorata(modulo, NomiFinestre::Avvio
 
 void FormAvvio::CreaControlli(QWidget* area)
 {
-    Finestra()->setWindowIcon(Immagini::TestaAsinello());
     struct Titolo {
         const char* testo;
         QRect posto;

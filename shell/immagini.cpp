@@ -16,7 +16,6 @@ QIcon Svg(const char* nome)
 } // namespace
 
 namespace Immagini {
-QIcon TestaAsinello() { return Svg("testa_asinello.svg"); }
 QIcon Faccina() { return Svg("faccina.svg"); }
 QIcon FacciaFelice() { return Svg("faccia_felice.svg"); }
 QIcon FacciaTriste() { return Svg("faccia_triste.svg"); }

@@ -5,13 +5,8 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_program
 
-start=$(window_of_size 652 541) || fail "start screen not mapped"
-read -r x y < <(window_origin "$start")
-xdotool mousemove $((x + 332)) $((y + 363)) click 1
-menu=$(window_of_size 640 545) || fail "menu not shown"
-read -r x y < <(window_origin "$menu")
 # "Equivalenze con misure di lunghezza": 5380, 2340 twips, 3735 x 615.
-xdotool mousemove $((x + 483)) $((y + 176)) click 1
+open_from_menu 483 176
 eq=$(window_of_size 712 '*') || fail "length equivalence window not shown"
 read -r x y < <(window_origin "$eq")
 bar=$(( $(window_height "$eq") - 518 ))

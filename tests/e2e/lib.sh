@@ -30,6 +30,8 @@ start_x() {
   PIDS+=("$DBUS_SESSION_BUS_PID")
   export XDG_RUNTIME_DIR="$TMPD/xdg"; mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+  # Never reach a real audio server, nor start one.
+  export PULSE_SERVER=unix:/nonexistent
 }
 
 start_program() {
@@ -66,6 +68,19 @@ no_window_of_size() {
     sleep 0.05
   done
   return 1
+}
+
+# Start screen, "Avvio", then the menu button whose middle stands at (dx, dy) pixels inside
+# the menu. Leaves the menu's origin in MENU_X, MENU_Y.
+open_from_menu() {
+  local start menu x y
+  start=$(window_of_size 652 541) || fail "start screen 652x541 not mapped"
+  read -r x y < <(window_origin "$start")
+  # "Avvio" stands at 2760, 4800 twips, 4425 x 1305: its middle is 332, 363 pixels.
+  xdotool mousemove $((x + 332)) $((y + 363)) click 1
+  menu=$(window_of_size 640 545) || fail "menu 640x545 not shown after Avvio"
+  read -r MENU_X MENU_Y < <(window_origin "$menu")
+  xdotool mousemove $((MENU_X + $1)) $((MENU_Y + $2)) click 1
 }
 
 # Absolute position of a window's top left corner: "X Y".

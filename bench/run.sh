@@ -1,0 +1,48 @@
+#!/bin/bash
+# Start-up benchmark: time from exec to the first paint and peak memory of orvanta against a
+# bare Qt Widgets window, under a private X server and session bus.
+#   bench/run.sh [BUILD_DIR]      (RUNS=15 by default)
+set -euo pipefail
+
+build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
+runs=${RUNS:-15}
+schermo=:97
+for programma in misura_avvio orvanta_primo_disegno finestra_minima; do
+  if [ ! -x "$build/bench/$programma" ]; then
+    echo "missing $build/bench/$programma: build the project first" >&2
+    exit 1
+  fi
+done
+if [ -e "/tmp/.X${schermo#:}-lock" ]; then
+  echo "display $schermo is already in use" >&2
+  exit 1
+fi
+
+lavoro=$(mktemp -d)
+xvfb=
+bus=
+fine() {
+  [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$lavoro"
+}
+trap fine EXIT
+
+Xvfb "$schermo" -screen 0 1280x1024x24 -nolisten tcp >"$lavoro/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  xdpyinfo -display "$schermo" >/dev/null 2>&1 && break
+  kill -0 "$xvfb" 2>/dev/null || { cat "$lavoro/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+xdpyinfo -display "$schermo" >/dev/null 2>&1 || { echo "Xvfb did not answer" >&2; exit 1; }
+
+eval "$(dbus-launch --sh-syntax)"
+bus=$DBUS_SESSION_BUS_PID
+
+mkdir -m 700 "$lavoro/xdg"
+export DISPLAY=$schermo QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$lavoro/xdg
+"$build/bench/misura_avvio" -n "$runs" "$build/bench/orvanta_primo_disegno" "$build/bench/finestra_minima"

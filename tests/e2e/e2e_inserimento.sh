@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real program under X: the menu opens the length insertion window, and the first digit is
+# dragged with the mouse onto one column after another, from the left, until one takes it.
+# The draws are the clock's, so the right column is found by trying: every wrong drop must
+# raise "Errati" and leave the digit and the column as they were; the right one must hide the
+# digit, write it into its column and show the happy face, with "Errati" unchanged.
+source "$(dirname "$0")/lib.sh"
+start_x
+start_program
+
+# Command8 stands at 480, 6000 twips, 3735 x 615: its middle is 156, 420 pixels.
+open_from_menu 156 420
+
+# FormInsL: a client area of 9195 x 6120 twips, 613 x 408 pixels, below its menu bar.
+win=$(window_of_size 613 "*") || fail "length insertion window not shown"
+no_window_of_size 640 545 || fail "menu still shown"
+read -r x y < <(window_origin "$win")
+y=$((y + $(window_height "$win") - 408))
+
+SHOT="$TMPD/shot.png"
+shot() { import -window root "$SHOT"; }
+# A region of the last screenshot, relative to the client area: file x y w h.
+crop() { convert "$SHOT" -crop "$4x$5+$((x + $2))+$((y + $3))" +repage "$1"; }
+colour_at() { convert "$SHOT" -format "%[hex:p{$((x + $1)),$((y + $2))}]" info: | cut -c1-6; }
+same() {
+  local d
+  d=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  [ "${d%% *}" = "0" ]
+}
+
+# ComandoNumero(0): 2640, 3840 twips, 735 x 615 -> 176, 256, 49 x 41 pixels.
+digit_gone() {
+  local bg p
+  bg=$(colour_at 5 5)
+  for p in "181 261" "220 261" "181 292" "220 292"; do
+    # shellcheck disable=SC2086
+    [ "$(colour_at $p)" = "$bg" ] || return 1
+  done
+}
+# EtichettaErrati: 3480, 255 twips, 855 x 615. The faces: 5760, 120, 855 x 750.
+errati() { crop "$1" 232 17 57 41; }
+face() { crop "$1" 384 8 57 50; }
+# EtNumero(j): 240 + 1200 j, 1080 twips, 735 x 1455.
+column() { crop "$1" $((16 + 80 * $2)) 72 49 97; }
+
+shot
+digit_gone && fail "no digit button 0 on the new measure"
+face "$TMPD/sad.png"
+
+placed=""
+for j in 0 1 2 3 4 5 6; do
+  shot
+  errati "$TMPD/errati_before.png"
+  column "$TMPD/column_before.png" "$j"
+  xdotool mousemove $((x + 200)) $((y + 276)) mousedown 1 \
+    mousemove $((x + 200)) $((y + 240)) mousemove $((x + 40 + 80 * j)) $((y + 120)) mouseup 1
+  verdict=""
+  for _ in $(seq 40); do
+    sleep 0.05
+    shot
+    errati "$TMPD/errati_after.png"
+    counted=0; same "$TMPD/errati_before.png" "$TMPD/errati_after.png" || counted=1
+    gone=0; digit_gone && gone=1
+    case "$counted$gone" in
+      10) verdict=wrong; break ;;
+      01) verdict=right; break ;;
+      11) fail "column $j: the digit was placed and counted as an error" ;;
+    esac
+  done
+  [ -n "$verdict" ] || fail "column $j: the drop changed nothing"
+  column "$TMPD/column_after.png" "$j"
+  face "$TMPD/face.png"
+  if [ "$verdict" = wrong ]; then
+    same "$TMPD/column_before.png" "$TMPD/column_after.png" || fail "column $j changed on a wrong drop"
+    same "$TMPD/sad.png" "$TMPD/face.png" || fail "no sad face after a wrong drop on column $j"
+  else
+    same "$TMPD/column_before.png" "$TMPD/column_after.png" && fail "column $j does not show the digit"
+    same "$TMPD/sad.png" "$TMPD/face.png" && fail "no happy face after the right drop on column $j"
+    placed=$j
+    break
+  fi
+done
+[ -n "$placed" ] || fail "no column took the first digit"
+echo "e2e_inserimento: ok (digit placed on column $placed)"
