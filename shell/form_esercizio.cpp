@@ -150,6 +150,12 @@ void FormEsercizio::AzzeraEtichette()
     EtichettaErrati->setText(QStringLiteral("0"));
 }
 
+void FormEsercizio::ScriviUnita(std::span<const QStringView> simboli)
+{
+    for (std::size_t i = 0; i < simboli.size(); ++i)
+        M.Unita[i] = simboli[i].toString();
+}
+
 void FormEsercizio::MenuAzzera_Click()
 {
     AzzeraConteggio();

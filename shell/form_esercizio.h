@@ -3,6 +3,8 @@
 #include "shell/form_orvanta.h"
 
 #include <QPointer>
+#include <QStringView>
+#include <span>
 
 class QAction;
 class QLabel;
@@ -50,6 +52,9 @@ protected:
     void AzzeraConteggio();
     // The counter captions as a window shows them when it loads.
     void AzzeraEtichette();
+    // Writes the window's units into the shared unit table from index 0; the indices past
+    // them keep what an earlier window wrote.
+    void ScriviUnita(std::span<const QStringView> simboli);
 
 private:
     void CreaMenu();

@@ -4,6 +4,7 @@
 #include "platform/controlli.h"
 #include "platform/design.h"
 #include "platform/drag.h"
+#include "exercises/colonna_unita.h"
 #include "shell/modulo1.h"
 
 #include <QLabel>
@@ -28,7 +29,6 @@ QString FormInserimento::Tag(const QObject* bottone)
 void FormInserimento::CreaControlliFamiglia(QWidget* area)
 {
     const auto& d = disegno_;
-    const auto& base = TabellaDi(d.tipo).UnitaBase;
     const QColor testo = Colore(ColoreTestoFinestra);
 
     EtNumero.clear();
@@ -36,14 +36,9 @@ void FormInserimento::CreaControlliFamiglia(QWidget* area)
         auto* c = new EtichettaBersaglio(i, area);
         Nomina(c, QStringLiteral("EtNumero"), i);
         c->setGeometry(Twips(d.colonneSinistra + d.colonnePasso * i, 1080, d.colonneLarghezza, 1455));
-        c->setFont(Carattere(QStringLiteral("Arial"), d.puntiColonne));
-        c->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        ImpostaColonnaUnita(c, d.tipo, i, d.puntiColonne);
         // "dam", two blanks, "5" is wider than the column: the digit goes on the next line.
         c->setWordWrap(true);
-        c->setFrameStyle(QFrame::Box | QFrame::Plain);
-        const bool rossa = std::find(base.begin(), base.end(), i) != base.end();
-        ImpostaSfondo(c, Colore(rossa ? 0x000000FF : 0x00FFFFFF));
-        ImpostaTesto(c, testo);
         connect(c, &EtichettaBersaglio::Rilasciato, this, &FormInserimento::EtNumero_DragDrop);
         EtNumero.emplace_back(c);
     }
@@ -124,9 +119,7 @@ void FormInserimento::Form_Load()
 {
     PreparaAvanti();
     AzzeraEtichette();
-    const auto colonne = AbacoDi(disegno_.tipo).Colonne;
-    for (std::size_t i = 0; i < colonne.size(); ++i)
-        M.Unita[i] = colonne[i].toString();
+    ScriviUnita(AbacoDi(disegno_.tipo).Colonne);
     NuovoEsercizio();
 }
 

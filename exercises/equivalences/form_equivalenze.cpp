@@ -4,11 +4,11 @@
 #include "exercises/equivalences/giudizio.h"
 #include "platform/controlli.h"
 #include "platform/design.h"
+#include "exercises/colonna_unita.h"
 #include "shell/modulo1.h"
 #include "shell/nomi_finestre.h"
 
 #include <QLabel>
-#include <algorithm>
 
 FormEquivalenze::FormEquivalenze(Modulo1& modulo, const DisegnoEquivalenze& disegno)
     : FormEsercizio(modulo, QString::fromLatin1(disegno.finestra)), disegno_(disegno)
@@ -18,20 +18,13 @@ FormEquivalenze::FormEquivalenze(Modulo1& modulo, const DisegnoEquivalenze& dise
 void FormEquivalenze::CreaControlliFamiglia(QWidget* area)
 {
     const auto& d = disegno_;
-    const TabellaUnita& unita = TabellaDi(d.tipo);
     EtNumero.clear();
     for (int k = 0; k < static_cast<int>(d.intestazioni.size()) && d.intestazioni[k]; ++k) {
         auto* l = new QLabel(QString::fromUtf8(d.intestazioni[k]), area);
         Nomina(l, QStringLiteral("EtNumero"), k);
         l->setGeometry(Twips(d.intestazioniSinistra + d.intestazioniPasso * k, d.intestazioniAlto,
                              d.intestazioniLarghezza, d.intestazioniAltezza));
-        l->setFont(Carattere(QStringLiteral("Arial"), 18));
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        const bool base = std::find(unita.UnitaBase.begin(), unita.UnitaBase.end(), k) !=
-                          unita.UnitaBase.end();
-        ImpostaSfondo(l, Colore(base ? 0x000000FF : 0x00FFFFFF));
-        ImpostaTesto(l, Colore(ColoreTestoFinestra));
+        ImpostaColonnaUnita(l, d.tipo, k, 18);
         EtNumero.emplace_back(l);
     }
 
@@ -60,9 +53,7 @@ void FormEquivalenze::Form_Load()
         M.ContaErrati = 0;
     }
     AzzeraEtichette();
-    const TabellaUnita& unita = TabellaDi(disegno_.tipo);
-    for (std::size_t i = 0; i < unita.Simboli.size(); ++i)
-        M.Unita[i] = unita.Simboli[i].toString();
+    ScriviUnita(TabellaDi(disegno_.tipo).Simboli);
 }
 
 void FormEquivalenze::Form_Activate()
