@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "shell/immagini.h"
@@ -59,9 +60,10 @@ int EseguiOrvanta(int argc, char** argv, const std::function<void(QApplication&)
     CasualeOrologio rnd;
     DialoghiQt dialoghi;
     SuonoQt suono;
+    StampanteSistema stampante;
     RegistroForm forms;
     const QString cartella = QApplication::applicationDirPath();
-    Modulo1 modulo(Servizi{rnd, dialoghi, suono, forms, cartella});
+    Modulo1 modulo(Servizi{rnd, dialoghi, suono, forms, cartella, stampante});
     RegistraFinestre(forms, modulo);
 
     // The sounds load once the start screen is on screen, so they never delay it.

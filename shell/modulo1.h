@@ -9,16 +9,18 @@
 class Casuale;
 class Dialoghi;
 class RegistroForm;
+class Stampante;
 class Suono;
 
 // What the program is made of, handed to every window: the one generator of the run, the
-// message boxes, the sound player and the windows by name.
+// message boxes, the sound player, the printer and the windows by name.
 struct Servizi {
     Casuale& rnd;
     Dialoghi& dialoghi;
     Suono& suono;
     RegistroForm& forms;
     QString cartellaEseguibile;
+    Stampante& stampante;
 };
 
 // The root of the program: the state every window shares, start-up and the three boxes.
@@ -40,6 +42,7 @@ public:
 
     Casuale& Rnd() const { return servizi_.rnd; }
     RegistroForm& Forms() const { return servizi_.forms; }
+    Stampante& Stampa() const { return servizi_.stampante; }
     ModuloColoriSuoni& Suoni() { return suoni_; }
 
     static const QString TitoloProgramma;

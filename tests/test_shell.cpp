@@ -351,7 +351,7 @@ void TestShell::boxNonAttivanoLaFinestra()
     // Real message boxes: their coming and going is no activation of the window behind.
     Programma p;
     DialoghiQt veri;
-    Modulo1 m(Servizi{p.rnd, veri, p.suono, p.forms, Ambiente::CartellaEseguibile});
+    Modulo1 m(Servizi{p.rnd, veri, p.suono, p.forms, Ambiente::CartellaEseguibile, p.stampante});
     FormFinta& esercizio = p.Finta(QStringLiteral("FormeqL"));
     esercizio.Show();
     Ambiente::Attendi();

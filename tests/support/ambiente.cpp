@@ -7,7 +7,7 @@
 const QString Ambiente::CartellaEseguibile = QStringLiteral("/opt/orvanta");
 
 Ambiente::Ambiente(Finestre finestre)
-    : m(Servizi{rnd, dialoghi, suono, forms, CartellaEseguibile})
+    : m(Servizi{rnd, dialoghi, suono, forms, CartellaEseguibile, stampante})
 {
     static const bool italiano = [] {
         ImpostaItaliano(*qApp);

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "shell/modulo1.h"
@@ -10,8 +11,8 @@
 #include <QTest>
 #include <QWidget>
 
-// The program with every seam replaced: scripted draws and answers, a recording sound player,
-// and an end of the run that only takes note.
+// The program with every seam replaced: scripted draws and answers, a recording sound player
+// and printer, and an end of the run that only takes note.
 class Ambiente {
 public:
     enum class Finestre { Tutte, Nessuna };
@@ -21,6 +22,7 @@ public:
     CasualeScriptato rnd;
     DialoghiScriptati dialoghi;
     SuonoRegistrato suono;
+    StampanteRegistrata stampante;
     RegistroForm forms;
     Modulo1 m;
     bool terminato = false;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+// The system printer. Each call is one whole job; a job that cannot be printed (no printer,
+// a printer error) prints nothing and says so only through its result.
+class Stampante {
+public:
+    virtual ~Stampante() = default;
+    // A text whose CR LF pairs start new lines, in the font given, onto as many pages as it
+    // takes.
+    virtual bool StampaTesto(const QString& testo, const QString& carattere, double punti) = 0;
+    // A picture, scaled to fit the page and centred on it.
+    virtual bool StampaImmagine(const QImage& immagine) = 0;
+};
+
+// The system's default printer, through Qt's printing support.
+class StampanteSistema final : public Stampante {
+public:
+    bool StampaTesto(const QString& testo, const QString& carattere, double punti) override;
+    bool StampaImmagine(const QImage& immagine) override;
+};
+
+// The lines of a printed text: CR LF, and a CR or an LF standing alone, each end a line.
+std::vector<QString> RigheStampa(const QString& testo);
+
+// For tests: records every job, in order, and prints nothing; can be told to fail.
+class StampanteRegistrata final : public Stampante {
+public:
+    struct Lavoro {
+        QString testo;
+        QString carattere;
+        double punti = 0;
+        QImage immagine;
+    };
+
+    bool StampaTesto(const QString& testo, const QString& carattere, double punti) override
+    {
+        if (guasta)
+            return false;
+        lavori_.push_back({testo, carattere, punti, {}});
+        return true;
+    }
+    bool StampaImmagine(const QImage& immagine) override
+    {
+        if (guasta)
+            return false;
+        lavori_.push_back({{}, {}, 0, immagine});
+        return true;
+    }
+    const std::vector<Lavoro>& Lavori() const { return lavori_; }
+    void Azzera() { lavori_.clear(); }
+
+    // While true every job fails, as with no printer.
+    bool guasta = false;
+
+private:
+    std::vector<Lavoro> lavori_;
+};
