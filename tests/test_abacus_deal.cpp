@@ -1,6 +1,7 @@
 #include "exercises/abacus_ordering/disegno_ordinamento.h"
 #include "exercises/abacus_ordering/distribuzione.h"
 #include "platform/random.h"
+#include "support/disegni_ordinamento.h"
 
 #include <QStringList>
 #include <QTest>
@@ -8,14 +9,6 @@
 #include <cmath>
 
 namespace {
-
-const DisegnoOrdinamento& Disegno(const QString& finestra)
-{
-    for (const DisegnoOrdinamento& d : DisegniOrdinamento)
-        if (finestra == QLatin1String(d.finestra))
-            return d;
-    qFatal("no ordering window %s", qPrintable(finestra));
-}
 
 // The symbols left before a deal, as the window copies them from the unit table.
 SimboliPerIndice Mazzo(const DisegnoOrdinamento& d)
