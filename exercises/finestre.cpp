@@ -1,6 +1,7 @@
 #include "shell/avvio.h"
 
 #include "exercises/abacus_insertion/form_inserimento.h"
+#include "exercises/abacus_ordering/form_ordinamento.h"
 #include "exercises/equivalences/form_equivalenze.h"
 #include "platform/forms.h"
 #include "shell/form_avvio.h"
@@ -16,4 +17,6 @@ void RegistraFinestre(RegistroForm& forms, Modulo1& modulo)
         forms.Aggiungi(std::make_unique<FormEquivalenze>(modulo, d));
     for (const DisegnoInserimento& d : DisegniInserimento)
         forms.Aggiungi(std::make_unique<FormInserimento>(modulo, d));
+    for (const DisegnoOrdinamento& d : DisegniOrdinamento)
+        forms.Aggiungi(std::make_unique<FormOrdinamento>(modulo, d));
 }

@@ -4,7 +4,7 @@
 #include "platform/drag.h"
 #include "shell/colori.h"
 #include "shell/nomi_finestre.h"
-#include "support/ambiente.h"
+#include "support/banco_esercizio.h"
 #include "support/form_finta.h"
 
 #include <QAction>
@@ -47,8 +47,8 @@ const QString Schede[] = {QStringLiteral("formStampa1"), QStringLiteral("formSta
                           QStringLiteral("formStampa3"), QStringLiteral("formStampa4")};
 
 // The four insertion windows and stand-ins for the four abacus sheet windows.
-struct Banco : Ambiente {
-    explicit Banco(const QString& nome, bool attende = true) : Ambiente(Finestre::Nessuna), finestra(nome)
+struct Banco : BancoEsercizio {
+    explicit Banco(const QString& nome, bool attende = true) : BancoEsercizio(nome)
     {
         for (const DisegnoInserimento& d : DisegniInserimento)
             forms.Aggiungi(std::make_unique<FormInserimento>(m, d));
@@ -56,7 +56,6 @@ struct Banco : Ambiente {
             forms.Aggiungi(std::make_unique<FormFinta>(m, s));
         m.AttendiBottone = attende;
     }
-    QString finestra;
 
     // The six draws of one item: colour, source, the three digits, the layout.
     void Accoda(const Voce& v, int colore = 0)
@@ -82,16 +81,8 @@ struct Banco : Ambiente {
     }
 
     FormInserimento& F() { return static_cast<FormInserimento&>(Finestra(finestra)); }
-    template <class T = QWidget>
-    T* C(const QString& nome) { return Controllo<T>(finestra, nome); }
     EtichettaBersaglio* Colonna(int i) { return C<EtichettaBersaglio>(QStringLiteral("EtNumero(%1)").arg(i)); }
     BottoneTrascinabile* Cifra(int i) { return C<BottoneTrascinabile>(QStringLiteral("ComandoNumero(%1)").arg(i)); }
-    QString Testo(const QString& nome) { return C<QLabel>(nome)->text(); }
-    QToolButton* Avanti() { return C<QToolButton>(QStringLiteral("BottoneAvanti")); }
-    bool Felice() { return !C(QStringLiteral("ComandoIconaSi"))->isHidden() && C(QStringLiteral("ComandoIconaNo"))->isHidden(); }
-    bool Triste() { return C(QStringLiteral("ComandoIconaSi"))->isHidden() && !C(QStringLiteral("ComandoIconaNo"))->isHidden(); }
-    QAction* Voce(const char* nome) { return F().Finestra()->menuBar()->findChild<QAction*>(QLatin1String(nome)); }
-    QColor Sfondo() { return F().Area()->palette().color(QPalette::Window); }
 
     QStringList Colonne()
     {
@@ -109,19 +100,8 @@ struct Banco : Ambiente {
         return v;
     }
 
-    QWindow* W() { return F().Finestra()->windowHandle(); }
-    QPoint InFinestra(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
-    QPoint Centro(QWidget* w) { return InFinestra(w, w->rect().center()); }
-
-    // A real drag: press on the button, move in steps, release at the point (window coordinates).
-    void Trascina(int cifra, QPoint a)
-    {
-        const QPoint da = Centro(Cifra(cifra));
-        QTest::mousePress(W(), Qt::LeftButton, {}, da);
-        for (int i = 1; i <= 5; ++i)
-            QTest::mouseMove(W(), da + (a - da) * i / 5);
-        QTest::mouseRelease(W(), Qt::LeftButton, {}, a);
-    }
+    using BancoEsercizio::Trascina;
+    void Trascina(int cifra, QPoint a) { Trascina(Cifra(cifra), a); }
     void Rilascia(int cifra, int colonna) { Trascina(cifra, Centro(Colonna(colonna))); }
 };
 
@@ -188,10 +168,7 @@ void TestInserimentoFinestra::apertaDalMenu()
     QFETCH(QString, comando);
     QFETCH(QString, finestra);
     Ambiente a;
-    a.rnd.AccodaIntero(0, 18);
-    a.rnd.AccodaIntero(0, 18);
-    a.m.Main();
-    a.Clic(NomiFinestre::Avvio, QStringLiteral("Command1"));
+    a.AlMenu();
     for (int i = 0; i < 6; ++i)
         a.rnd.Accoda(0.0);
     a.Clic(NomiFinestre::Menu, comando);
@@ -641,7 +618,7 @@ void TestInserimentoFinestra::stampaScheda()
     const QColor sfondo = b.Sfondo();
     const auto unita = b.m.Unita;
 
-    b.Voce("mnustampa")->trigger();
+    b.VoceMenu("mnustampa")->trigger();
     for (const QString& s : Schede)
         QCOMPARE(b.Finestra(s).Caricata(), s == scheda);
     QCOMPARE(b.forms.Attiva(), &b.Finestra(scheda));
@@ -668,7 +645,7 @@ void TestInserimentoFinestra::azzeraTieneMisura()
     b.Apri(M345);
     b.Rilascia(0, 2);
     b.Rilascia(1, 2);
-    b.Voce("MenuAzzera")->trigger();
+    b.VoceMenu("MenuAzzera")->trigger();
     QCOMPARE(b.Testo(QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
     QCOMPARE(b.Colonna(2)->text(), QStringLiteral("dam  3"));
     QCOMPARE(int(b.F().Posizionati), 1);

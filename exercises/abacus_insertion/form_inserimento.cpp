@@ -5,10 +5,10 @@
 #include "platform/design.h"
 #include "platform/drag.h"
 #include "exercises/colonna_unita.h"
+#include "exercises/istruzione.h"
 #include "shell/modulo1.h"
 
 #include <QLabel>
-#include <algorithm>
 
 namespace {
 constexpr char ProprietaTag[] = "Tag";
@@ -71,18 +71,8 @@ void FormInserimento::CreaControlliFamiglia(QWidget* area)
         ComandoNumero[static_cast<std::size_t>(i)] = b;
     }
 
-    auto* istruzione = new QLabel(QStringLiteral("Trascina ogni cifra al posto esatto nell'abaco"), area);
-    Nomina(istruzione, QStringLiteral("Label4"));
-    istruzione->setGeometry(Twips(d.label4Sinistra, d.label4Alto, 5085, 285));
-    istruzione->setFont(Carattere(QStringLiteral("Arial"), 12));
-    istruzione->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    istruzione->setWordWrap(true);
-    // With Liberation Sans the sentence is a pixel wider than the label: it grows downwards
-    // rather than losing its last word.
-    istruzione->resize(istruzione->width(),
-                       std::max(istruzione->height(), istruzione->heightForWidth(istruzione->width())));
-    ImpostaTesto(istruzione, testo);
-    Label4 = istruzione;
+    Label4 = CreaIstruzione(area, QStringLiteral("Trascina ogni cifra al posto esatto nell'abaco"),
+                            Twips(d.label4Sinistra, d.label4Alto, 5085, 285));
 }
 
 void FormInserimento::ControllaCompletamento()

@@ -14,19 +14,7 @@ open_from_menu 156 420
 # FormInsL: a client area of 9195 x 6120 twips, 613 x 408 pixels, below its menu bar.
 win=$(window_of_size 613 "*") || fail "length insertion window not shown"
 no_window_of_size 640 545 || fail "menu still shown"
-read -r x y < <(window_origin "$win")
-y=$((y + $(window_height "$win") - 408))
-
-SHOT="$TMPD/shot.png"
-shot() { import -window root "$SHOT"; }
-# A region of the last screenshot, relative to the client area: file x y w h.
-crop() { convert "$SHOT" -crop "$4x$5+$((x + $2))+$((y + $3))" +repage "$1"; }
-colour_at() { convert "$SHOT" -format "%[hex:p{$((x + $1)),$((y + $2))}]" info: | cut -c1-6; }
-same() {
-  local d
-  d=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-  [ "${d%% *}" = "0" ]
-}
+client_origin "$win" 408
 
 # ComandoNumero(0): 2640, 3840 twips, 735 x 615 -> 176, 256, 49 x 41 pixels.
 digit_gone() {

@@ -1,6 +1,7 @@
 #include "support/ambiente.h"
 
 #include "shell/avvio.h"
+#include "shell/nomi_finestre.h"
 
 #include <QAbstractButton>
 
@@ -38,6 +39,14 @@ void Ambiente::Clic(const QString& finestra, const QString& nome)
     if (!c)
         qFatal("no control %s in %s", qPrintable(nome), qPrintable(finestra));
     QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+}
+
+void Ambiente::AlMenu()
+{
+    rnd.AccodaIntero(0, 18);
+    rnd.AccodaIntero(0, 18);
+    m.Main();
+    Clic(NomiFinestre::Avvio, QStringLiteral("Command1"));
 }
 
 void Ambiente::Attendi()

@@ -41,6 +41,8 @@ public:
     }
     // A real mouse click in the middle of a control.
     void Clic(const QString& finestra, const QString& nome);
+    // Start-up and "Avvio", each screen in the first colour: the main menu is open.
+    void AlMenu();
     // Lets posted events (deletions, activations) run.
     static void Attendi();
 };
