@@ -11,7 +11,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  # What the program said, sanitizer reports included.
+  if [ -s "$TMPD/program.log" ]; then echo "-- program log:" >&2; tail -n 40 "$TMPD/program.log" >&2; fi
+  exit 1
+}
 
 start_x() {
   Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$TMPD/display" >/dev/null 2>&1 &
