@@ -8,6 +8,7 @@
 #include <QLibrary>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,8 @@
 #include <memory>
 #include <numbers>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -167,8 +170,17 @@ int SuonaEdEsci(int argc, char** argv)
         suono.Riproduci(rotto);
     });
     QTimer::singleShot(500, [&] { suono.Riproduci(primo); });
-    QTimer::singleShot(800, [&] { suono.Riproduci(secondo); });
-    QTimer::singleShot(2500, &app, &QCoreApplication::quit);
+    // The second sound once the parent has heard the first: under load a stream may take
+    // longer to be heard than any fixed delay.
+    QSocketNotifier comando(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&comando, &QSocketNotifier::activated, [&] {
+        comando.setEnabled(false);
+        char c;
+        (void)!read(STDIN_FILENO, &c, 1);
+        suono.Riproduci(secondo);
+        QTimer::singleShot(1700, &app, &QCoreApplication::quit);
+    });
+    QTimer::singleShot(25000, &app, &QCoreApplication::quit);
     return app.exec();
 }
 
@@ -324,7 +336,7 @@ void TestSuono::sbagliatoBenDiverso()
 }
 
 // Through a private PulseAudio server with a null sink: the first sound is heard, and the
-// second one, asked 300 ms later, cuts it off.
+// second one, asked once the first is heard, cuts it off.
 void TestSuono::ilSuonoSiSenteEVieneInterrotto()
 {
     for (const char* programma : {"pulseaudio", "pactl", "parec", "paplay"})
@@ -409,16 +421,23 @@ void TestSuono::ilSuonoSiSenteEVieneInterrotto()
     figlio.start(QCoreApplication::applicationFilePath(),
                  {"--suona", lungo, corto, cartella_.filePath("manca.wav"),
                   cartella_.filePath("rotto.wav")});
+    auto registrati = [&] {
+        QFile file(registrazione);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray registrato = file.readAll();
+        std::vector<std::int16_t> campioni(static_cast<std::size_t>(registrato.size() / 2));
+        std::memcpy(campioni.data(), registrato.constData(), campioni.size() * 2);
+        return campioni;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(SecondiUditi(registrati(), 0, 660) > 0.05,
+                              "the first tone was never heard", 15000);
+    figlio.write("\n");
     QVERIFY(figlio.waitForFinished(30000));
     QCOMPARE(figlio.exitCode(), 0);
     QTest::qWait(500);
     ferma(registratore);
 
-    QFile file(registrazione);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray registrato = file.readAll();
-    std::vector<std::int16_t> campioni(static_cast<std::size_t>(registrato.size() / 2));
-    std::memcpy(campioni.data(), registrato.constData(), campioni.size() * 2);
+    const std::vector<std::int16_t> campioni = registrati();
     const double grave = SecondiUditi(campioni, 0, 660);
     const double acuto = SecondiUditi(campioni, 660);
     qInfo("heard %.2f s of the first tone, %.2f s of the second", grave, acuto);

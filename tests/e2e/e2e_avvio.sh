@@ -7,8 +7,7 @@ start_program
 
 start=$(window_of_size 652 541) || fail "start screen 652x541 not mapped"
 read -r x y < <(window_origin "$start")
-colour=$(pixel $((x + 5)) $((y + 5)))
-case " $TABLE_COLOURS " in *" $colour "*) ;; *) fail "background $colour not from the table" ;; esac
+wait_pixel_in $((x + 5)) $((y + 5)) "$TABLE_COLOURS" || fail "background $PIXEL not from the table"
 
 # "Avvio" stands at 2760, 4800 twips, 4425 x 1305: its middle is 332, 363 pixels.
 xdotool mousemove $((x + 332)) $((y + 363)) click 1

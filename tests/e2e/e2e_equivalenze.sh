@@ -12,12 +12,11 @@ read -r x y < <(window_origin "$eq")
 bar=$(( $(window_height "$eq") - 518 ))
 # EtichettaErrati: 3840, 255 twips, 855 x 615, below the menu bar.
 ex=$((x + 256)); ey=$((y + bar + 17))
-sleep 0.3
+wait_pixel_in $((x + 5)) $((y + bar + 5)) "$TABLE_COLOURS" || fail "background $PIXEL not from the table"
+wait_focus "$eq" || fail "the length equivalence window never got the keyboard focus"
 grab "$TMPD/before.png" $ex $ey 57 41
 xdotool type --delay 20 "abc"
 xdotool key Return
-sleep 0.5
-grab "$TMPD/after.png" $ex $ey 57 41
-diff=$(compare -metric AE "$TMPD/before.png" "$TMPD/after.png" null: 2>&1 || true)
-[ "${diff%% *}" != "0" ] || fail "the Errati counter did not change after a wrong answer"
+wait_until region_changed "$TMPD/before.png" $ex $ey 57 41 ||
+  fail "the Errati counter did not change after a wrong answer"
 echo "e2e_equivalenze: ok"

@@ -31,8 +31,29 @@ face() { crop "$1" 384 8 57 50; }
 # EtNumero(j): 240 + 1200 j, 1080 twips, 735 x 1455.
 column() { crop "$1" $((16 + 80 * $2)) 72 49 97; }
 
-shot
-digit_gone && fail "no digit button 0 on the new measure"
+digit_shown() { shot; ! digit_gone; }
+# Once the drop is judged: "wrong" if only "Errati" changed, "right" if only the digit went.
+judged() {
+  shot
+  errati "$TMPD/errati_after.png"
+  local counted=0 gone=0
+  same_image "$TMPD/errati_before.png" "$TMPD/errati_after.png" || counted=1
+  digit_gone && gone=1
+  case "$counted$gone" in
+    10) verdict=wrong ;;
+    01) verdict=right ;;
+    11) verdict=both ;;
+    *) return 1 ;;
+  esac
+}
+# Whether the column and the face, in a new screenshot, are (or are not) as the pictures given.
+column_is() { shot; column "$TMPD/column_after.png" "$1"; same_image "$2" "$TMPD/column_after.png"; }
+column_is_not() { ! column_is "$@"; }
+face_is() { shot; face "$TMPD/face.png"; same_image "$1" "$TMPD/face.png"; }
+face_is_not() { ! face_is "$@"; }
+
+wait_pixel_in $((x + 5)) $((y + 5)) "$TABLE_COLOURS" || fail "background $PIXEL not from the table"
+wait_until digit_shown || fail "no digit button 0 on the new measure"
 face "$TMPD/sad.png"
 
 placed=""
@@ -43,27 +64,14 @@ for j in 0 1 2 3 4 5 6; do
   xdotool mousemove $((x + 200)) $((y + 276)) mousedown 1 \
     mousemove $((x + 200)) $((y + 240)) mousemove $((x + 40 + 80 * j)) $((y + 120)) mouseup 1
   verdict=""
-  for _ in $(seq 40); do
-    sleep 0.05
-    shot
-    errati "$TMPD/errati_after.png"
-    counted=0; same "$TMPD/errati_before.png" "$TMPD/errati_after.png" || counted=1
-    gone=0; digit_gone && gone=1
-    case "$counted$gone" in
-      10) verdict=wrong; break ;;
-      01) verdict=right; break ;;
-      11) fail "column $j: the digit was placed and counted as an error" ;;
-    esac
-  done
-  [ -n "$verdict" ] || fail "column $j: the drop changed nothing"
-  column "$TMPD/column_after.png" "$j"
-  face "$TMPD/face.png"
+  wait_until judged || fail "column $j: the drop changed nothing"
+  [ "$verdict" = both ] && fail "column $j: the digit was placed and counted as an error"
   if [ "$verdict" = wrong ]; then
-    same "$TMPD/column_before.png" "$TMPD/column_after.png" || fail "column $j changed on a wrong drop"
-    same "$TMPD/sad.png" "$TMPD/face.png" || fail "no sad face after a wrong drop on column $j"
+    wait_until column_is "$j" "$TMPD/column_before.png" || fail "column $j changed on a wrong drop"
+    wait_until face_is "$TMPD/sad.png" || fail "no sad face after a wrong drop on column $j"
   else
-    same "$TMPD/column_before.png" "$TMPD/column_after.png" && fail "column $j does not show the digit"
-    same "$TMPD/sad.png" "$TMPD/face.png" && fail "no happy face after the right drop on column $j"
+    wait_until column_is_not "$j" "$TMPD/column_before.png" || fail "column $j does not show the digit"
+    wait_until face_is_not "$TMPD/sad.png" || fail "no happy face after the right drop on column $j"
     placed=$j
     break
   fi

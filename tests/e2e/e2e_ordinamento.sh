@@ -41,8 +41,8 @@ drop_on() {
     errati "$TMPD/errati_after.png"
     tile "$TMPD/tile_after.png"
     local counted=0 emptied=0
-    same "$TMPD/errati_before.png" "$TMPD/errati_after.png" || counted=1
-    same "$TMPD/tile_before.png" "$TMPD/tile_after.png" || emptied=1
+    same_image "$TMPD/errati_before.png" "$TMPD/errati_after.png" || counted=1
+    same_image "$TMPD/tile_before.png" "$TMPD/tile_after.png" || emptied=1
     case "$counted$emptied" in
       10) verdict=wrong; break ;;
       01) verdict=right; break ;;
@@ -62,11 +62,11 @@ placed=""
 for j in 0 1 2 3 4 5 6; do
   drop_on "$j"
   if [ "$verdict" = wrong ]; then
-    same "$TMPD/header_before.png" "$TMPD/header_after.png" || fail "header $j changed on a wrong drop"
-    same "$TMPD/sad.png" "$TMPD/face.png" || fail "no sad face after a wrong drop on header $j"
+    same_image "$TMPD/header_before.png" "$TMPD/header_after.png" || fail "header $j changed on a wrong drop"
+    same_image "$TMPD/sad.png" "$TMPD/face.png" || fail "no sad face after a wrong drop on header $j"
   else
-    same "$TMPD/header_before.png" "$TMPD/header_after.png" && fail "header $j does not show the symbol"
-    same "$TMPD/sad.png" "$TMPD/face.png" && fail "no happy face after the right drop on header $j"
+    same_image "$TMPD/header_before.png" "$TMPD/header_after.png" && fail "header $j does not show the symbol"
+    same_image "$TMPD/sad.png" "$TMPD/face.png" && fail "no happy face after the right drop on header $j"
     placed=$j
     break
   fi
@@ -77,5 +77,5 @@ done
 other=$(( placed == 0 ? 1 : 0 ))
 drop_on "$other"
 [ "$verdict" = wrong ] || fail "the emptied tile was taken by header $other"
-same "$TMPD/sad.png" "$TMPD/face.png" || fail "no sad face after dropping the emptied tile"
+same_image "$TMPD/sad.png" "$TMPD/face.png" || fail "no sad face after dropping the emptied tile"
 echo "e2e_ordinamento: ok (tile placed on header $placed)"

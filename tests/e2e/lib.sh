@@ -11,7 +11,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  # What the program said, sanitizer reports included.
+  if [ -s "$TMPD/program.log" ]; then echo "-- program log:" >&2; tail -n 40 "$TMPD/program.log" >&2; fi
+  exit 1
+}
 
 start_x() {
   Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$TMPD/display" >/dev/null 2>&1 &
@@ -94,6 +99,42 @@ pixel() {
   convert "$TMPD/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
 }
 
+# Runs "$@" until it succeeds, for up to WAIT_SECONDS (default 10). Whatever a test reads on the
+# screen right after a map, a click or a key may not be painted yet, the more so under load:
+# a check waits for what it expects and fails only when the time is up.
+wait_until() {
+  local end=$((${EPOCHREALTIME//[^0-9]/} + ${WAIT_SECONDS:-10} * 1000000))
+  until "$@"; do
+    [ "${EPOCHREALTIME//[^0-9]/}" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Whether the pixel at x, y is one of the colours given (RRGGBB, blank separated); the colour
+# read is left in PIXEL, for the message when the wait is over.
+pixel_in() {
+  PIXEL=$(pixel "$1" "$2")
+  case " $3 " in *" $PIXEL "*) ;; *) return 1 ;; esac
+}
+wait_pixel_in() { wait_until pixel_in "$@"; }
+
+# Whether the X keyboard focus is on the window: keys typed before go nowhere.
+has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
+wait_focus() { wait_until has_focus "$1"; }
+
+# Whether two pictures are the same, pixel for pixel.
+same_image() {
+  local d
+  d=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  [ "${d%% *}" = "0" ]
+}
+
+# Whether a region of the screen (x y w h) now differs from a picture grabbed before.
+region_changed() {
+  grab "$TMPD/region.png" "$2" "$3" "$4" "$5"
+  ! same_image "$1" "$TMPD/region.png"
+}
+
 # Height of a window, in pixels.
 window_height() {
   xwininfo -id "$1" | awk '/Height:/{print $2}'
@@ -116,12 +157,6 @@ shot() { import -window root "$SHOT"; }
 # A region of the last screenshot, relative to the client area: file x y w h.
 crop() { convert "$SHOT" -crop "$4x$5+$((x + $2))+$((y + $3))" +repage "$1"; }
 colour_at() { convert "$SHOT" -format "%[hex:p{$((x + $1)),$((y + $2))}]" info: | cut -c1-6; }
-# Whether two pictures are the same to the pixel.
-same() {
-  local d
-  d=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-  [ "${d%% *}" = "0" ]
-}
 
 # Colours of the background table, as RRGGBB.
 TABLE_COLOURS="FFC0C0 FF8080 FF0000 FFC080 FF8000 FFFFC0 FFFF00 C04000 80FF80 00C000 C0FFFF 00FFFF C0C0FF FFC0FF E0E0E0 0000FF FF00FF"
