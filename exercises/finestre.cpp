@@ -2,6 +2,7 @@
 
 #include "exercises/abacus_insertion/form_inserimento.h"
 #include "exercises/equivalences/form_equivalenze.h"
+#include "exercises/symbol_matching/form_simboli.h"
 #include "platform/forms.h"
 #include "shell/form_avvio.h"
 #include "shell/form_menu.h"
@@ -16,4 +17,6 @@ void RegistraFinestre(RegistroForm& forms, Modulo1& modulo)
         forms.Aggiungi(std::make_unique<FormEquivalenze>(modulo, d));
     for (const DisegnoInserimento& d : DisegniInserimento)
         forms.Aggiungi(std::make_unique<FormInserimento>(modulo, d));
+    for (const DisegnoSimboli& d : DisegniSimboli)
+        forms.Aggiungi(std::make_unique<FormSimboli>(modulo, d));
 }
