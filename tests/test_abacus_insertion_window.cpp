@@ -4,7 +4,7 @@
 #include "platform/drag.h"
 #include "shell/colori.h"
 #include "shell/nomi_finestre.h"
-#include "support/ambiente.h"
+#include "support/banco_esercizio.h"
 #include "support/form_finta.h"
 
 #include <QAction>
@@ -47,16 +47,14 @@ const QString Schede[] = {QStringLiteral("formStampa1"), QStringLiteral("formSta
                           QStringLiteral("formStampa3"), QStringLiteral("formStampa4")};
 
 // The four insertion windows and stand-ins for the four abacus sheet windows.
-struct Banco : Ambiente {
-    explicit Banco(const QString& nome, bool attende = true) : Ambiente(Finestre::Nessuna), finestra(nome)
+struct Banco : BancoEsercizio {
+    explicit Banco(const QString& nome, bool attende = true) : BancoEsercizio(nome, attende)
     {
         for (const DisegnoInserimento& d : DisegniInserimento)
             forms.Aggiungi(std::make_unique<FormInserimento>(m, d));
         for (const QString& s : Schede)
             forms.Aggiungi(std::make_unique<FormFinta>(m, s));
-        m.AttendiBottone = attende;
     }
-    QString finestra;
 
     // The six draws of one item: colour, source, the three digits, the layout.
     void Accoda(const Voce& v, int colore = 0)
@@ -82,16 +80,8 @@ struct Banco : Ambiente {
     }
 
     FormInserimento& F() { return static_cast<FormInserimento&>(Finestra(finestra)); }
-    template <class T = QWidget>
-    T* C(const QString& nome) { return Controllo<T>(finestra, nome); }
     EtichettaBersaglio* Colonna(int i) { return C<EtichettaBersaglio>(QStringLiteral("EtNumero(%1)").arg(i)); }
     BottoneTrascinabile* Cifra(int i) { return C<BottoneTrascinabile>(QStringLiteral("ComandoNumero(%1)").arg(i)); }
-    QString Testo(const QString& nome) { return C<QLabel>(nome)->text(); }
-    QToolButton* Avanti() { return C<QToolButton>(QStringLiteral("BottoneAvanti")); }
-    bool Felice() { return !C(QStringLiteral("ComandoIconaSi"))->isHidden() && C(QStringLiteral("ComandoIconaNo"))->isHidden(); }
-    bool Triste() { return C(QStringLiteral("ComandoIconaSi"))->isHidden() && !C(QStringLiteral("ComandoIconaNo"))->isHidden(); }
-    QAction* Voce(const char* nome) { return F().Finestra()->menuBar()->findChild<QAction*>(QLatin1String(nome)); }
-    QColor Sfondo() { return F().Area()->palette().color(QPalette::Window); }
 
     QStringList Colonne()
     {
@@ -246,14 +236,9 @@ void TestInserimentoFinestra::caricamento()
     for (int i = 0; i < unita.size(); ++i)
         QCOMPARE(b.m.Unita[static_cast<std::size_t>(i)], unita[i]);
     QCOMPARE(b.m.Unita[10], QStringLiteral("left by another window"));
-    QCOMPARE(b.Testo(QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
-    QCOMPARE(b.Testo(QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
-    QCOMPARE(b.m.ContaEsatti, 4);
-    QCOMPARE(b.m.ContaErrati, 2);
-    QVERIFY(b.Triste());
-    QVERIFY(!b.Avanti()->isHidden());
-    QVERIFY(!b.Avanti()->isEnabled());
-    QCOMPARE(b.F().Area()->size(), area);
+    b.VerificaCaricata(4, 2, area);
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(b.Colonne(), unita);
     for (int i = 0; i < unita.size(); ++i) {
@@ -641,7 +626,7 @@ void TestInserimentoFinestra::stampaScheda()
     const QColor sfondo = b.Sfondo();
     const auto unita = b.m.Unita;
 
-    b.Voce("mnustampa")->trigger();
+    b.VoceMenu("mnustampa")->trigger();
     for (const QString& s : Schede)
         QCOMPARE(b.Finestra(s).Caricata(), s == scheda);
     QCOMPARE(b.forms.Attiva(), &b.Finestra(scheda));
@@ -668,7 +653,7 @@ void TestInserimentoFinestra::azzeraTieneMisura()
     b.Apri(M345);
     b.Rilascia(0, 2);
     b.Rilascia(1, 2);
-    b.Voce("MenuAzzera")->trigger();
+    b.VoceMenu("MenuAzzera")->trigger();
     QCOMPARE(b.Testo(QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
     QCOMPARE(b.Colonna(2)->text(), QStringLiteral("dam  3"));
     QCOMPARE(int(b.F().Posizionati), 1);

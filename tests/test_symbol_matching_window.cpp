@@ -5,7 +5,7 @@
 #include "shell/colori.h"
 #include "shell/form_menu.h"
 #include "shell/nomi_finestre.h"
-#include "support/ambiente.h"
+#include "support/banco_esercizio.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,15 +21,13 @@ const QColor Grigio(192, 192, 192);
 QColor ColoreBottone() { return Colore(0x8000000F); }
 
 // The menu and the four symbol matching windows.
-struct Banco : Ambiente {
-    explicit Banco(const QString& nome, bool attende = true) : Ambiente(Finestre::Nessuna), finestra(nome)
+struct Banco : BancoEsercizio {
+    explicit Banco(const QString& nome, bool attende = true) : BancoEsercizio(nome, attende)
     {
         forms.Aggiungi(std::make_unique<FormMenu>(m));
         for (const DisegnoSimboli& d : DisegniSimboli)
             forms.Aggiungi(std::make_unique<FormSimboli>(m, d));
-        m.AttendiBottone = attende;
     }
-    QString finestra;
 
     FormSimboli& F() { return static_cast<FormSimboli&>(Finestra(finestra)); }
     int N() { return static_cast<int>(F().ComandoNumero.size()); }
@@ -51,16 +49,8 @@ struct Banco : Ambiente {
         QVERIFY(QTest::qWaitForWindowExposed(F().Finestra()));
     }
 
-    template <class T = QWidget>
-    T* C(const QString& nome) { return Controllo<T>(finestra, nome); }
     BottoneGrafico* B(int i) { return C<BottoneGrafico>(QStringLiteral("ComandoNumero(%1)").arg(i)); }
-    QString Testo(const QString& nome) { return C<QLabel>(nome)->text(); }
     QString Nome() { return Testo(QStringLiteral("EtNumero")); }
-    QToolButton* Avanti() { return C<QToolButton>(QStringLiteral("BottoneAvanti")); }
-    bool Felice() { return !C(QStringLiteral("ComandoIconaSi"))->isHidden() && C(QStringLiteral("ComandoIconaNo"))->isHidden(); }
-    bool Triste() { return C(QStringLiteral("ComandoIconaSi"))->isHidden() && !C(QStringLiteral("ComandoIconaNo"))->isHidden(); }
-    QAction* Voce(const char* nome) { return F().Finestra()->menuBar()->findChild<QAction*>(QLatin1String(nome)); }
-    QColor Sfondo() { return F().Area()->palette().color(QPalette::Window); }
 
     // A real click of the mouse on the window, in the middle of the control.
     void ClicSu(QWidget* w)
@@ -76,6 +66,7 @@ struct Banco : Ambiente {
         Premi(F().Domanda);
     }
     // "avanti", with the draws of the next question.
+    using BancoEsercizio::Avanti;
     void Avanti(int k, int colore = 0)
     {
         rnd.AccodaIntero(colore, 18);
@@ -87,7 +78,7 @@ struct Banco : Ambiente {
     {
         dialoghi.Accoda(Risposta::Si);
         rnd.AccodaIntero(0, 18);
-        Voce("mnuesci")->trigger();
+        VoceMenu("mnuesci")->trigger();
         Ambiente::Attendi();
         QVERIFY(!F().Caricata());
     }
@@ -263,14 +254,9 @@ void TestSimboliFinestra::caricamento()
     QCOMPARE(b.rnd.Rimasti(), std::size_t(0));
     for (int i = 0; i < int(b.m.Unita.size()); ++i)
         QCOMPARE(b.m.Unita[std::size_t(i)], i < nomi.size() ? nomi[i] : QStringLiteral("left by another window"));
-    QCOMPARE(b.Testo(QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
-    QCOMPARE(b.Testo(QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
-    QCOMPARE(b.m.ContaEsatti, 4);
-    QCOMPARE(b.m.ContaErrati, 2);
-    QVERIFY(b.Triste());
-    QVERIFY(!b.Avanti()->isHidden());
-    QVERIFY(!b.Avanti()->isEnabled());
-    QCOMPARE(b.F().Area()->size(), area);
+    b.VerificaCaricata(4, 2, area);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(b.Sfondo(), Colore(TabellaColori[7]));
 
     QStringList voci;
@@ -554,7 +540,7 @@ void TestSimboliFinestra::azzeraInAttesa()
     b.Premi((b.F().Domanda + 1) % b.N());
     b.PremiGiusto();
     const int d = b.F().Domanda;
-    b.Voce("MenuAzzera")->trigger();
+    b.VoceMenu("MenuAzzera")->trigger();
     QCOMPARE(b.Testo(QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
     QCOMPARE(b.Testo(QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
     QCOMPARE(b.m.ContaEsatti, 0);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/ambiente.h"
+
+#include <QColor>
+#include <QSize>
+#include <cstdint>
+
+class QAction;
+class QToolButton;
+
+// An exercise window under test, by name, with no other window registered: the frame's
+// controls as the learner sees them.
+struct BancoEsercizio : Ambiente {
+    BancoEsercizio(QString nome, bool attende);
+
+    QString finestra;
+
+    Form& Esercizio() { return Finestra(finestra); }
+    template <class T = QWidget>
+    T* C(const QString& nome) { return Controllo<T>(finestra, nome); }
+    QString Testo(const QString& nome);
+    QToolButton* Avanti();
+    bool Felice();
+    bool Triste();
+    QAction* VoceMenu(const char* nome);
+    QColor Sfondo();
+
+    // The frame as a window leaves it when it loads: both captions "0" while the shared
+    // counters keep what they held, the sad face, "avanti" visible and disabled.
+    void VerificaCaricata(std::int16_t esatti, std::int16_t errati, QSize area);
+};
