@@ -178,14 +178,7 @@ void TestInserimentoFinestra::apertaDalMenu()
     QFETCH(QString, comando);
     QFETCH(QString, finestra);
     Ambiente a;
-    a.rnd.AccodaIntero(0, 18);
-    a.rnd.AccodaIntero(0, 18);
-    a.m.Main();
-    a.Clic(NomiFinestre::Avvio, QStringLiteral("Command1"));
-    for (int i = 0; i < 6; ++i)
-        a.rnd.Accoda(0.0);
-    a.Clic(NomiFinestre::Menu, comando);
-    Ambiente::Attendi();
+    ApriDalMenu(a, comando, 6);
     QVERIFY(!a.Finestra(NomiFinestre::Menu).Caricata());
     QVERIFY(a.Finestra(finestra).Caricata());
     QCOMPARE(a.rnd.Rimasti(), std::size_t(0));

@@ -186,14 +186,7 @@ void TestSimboliFinestra::apertaDalMenu()
     QFETCH(QString, finestra);
     QFETCH(QString, nome);
     Ambiente a;
-    a.rnd.AccodaIntero(0, 18);
-    a.rnd.AccodaIntero(0, 18);
-    a.m.Main();
-    a.Clic(NomiFinestre::Avvio, QStringLiteral("Command1"));
-    a.rnd.Accoda(0.0);
-    a.rnd.Accoda(0.0);
-    a.Clic(NomiFinestre::Menu, comando);
-    Ambiente::Attendi();
+    ApriDalMenu(a, comando, 2);
     QVERIFY(!a.Finestra(NomiFinestre::Menu).Caricata());
     QVERIFY(a.Finestra(finestra).Caricata());
     QCOMPARE(a.Controllo<QLabel>(finestra, QStringLiteral("EtNumero"))->text(), nome);

@@ -12,21 +12,8 @@ start_program
 open_from_menu 156 420
 
 # FormInsL: a client area of 9195 x 6120 twips, 613 x 408 pixels, below its menu bar.
-win=$(window_of_size 613 "*") || fail "length insertion window not shown"
+exercise_window 613 408 || fail "length insertion window not shown"
 no_window_of_size 640 545 || fail "menu still shown"
-read -r x y < <(window_origin "$win")
-y=$((y + $(window_height "$win") - 408))
-
-SHOT="$TMPD/shot.png"
-shot() { import -window root "$SHOT"; }
-# A region of the last screenshot, relative to the client area: file x y w h.
-crop() { convert "$SHOT" -crop "$4x$5+$((x + $2))+$((y + $3))" +repage "$1"; }
-colour_at() { convert "$SHOT" -format "%[hex:p{$((x + $1)),$((y + $2))}]" info: | cut -c1-6; }
-same() {
-  local d
-  d=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-  [ "${d%% *}" = "0" ]
-}
 
 # ComandoNumero(0): 2640, 3840 twips, 735 x 615 -> 176, 256, 49 x 41 pixels.
 digit_gone() {
@@ -52,8 +39,8 @@ for j in 0 1 2 3 4 5 6; do
   shot
   errati "$TMPD/errati_before.png"
   column "$TMPD/column_before.png" "$j"
-  xdotool mousemove $((x + 200)) $((y + 276)) mousedown 1 \
-    mousemove $((x + 200)) $((y + 240)) mousemove $((x + 40 + 80 * j)) $((y + 120)) mouseup 1
+  xdotool mousemove $((X + 200)) $((Y + 276)) mousedown 1 \
+    mousemove $((X + 200)) $((Y + 240)) mousemove $((X + 40 + 80 * j)) $((Y + 120)) mouseup 1
   verdict=""
   for _ in $(seq 40); do
     sleep 0.05

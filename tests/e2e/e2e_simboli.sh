@@ -13,24 +13,8 @@ start_program
 open_from_menu 156 223
 
 # FormSimL: a client area of 10290 x 9045 twips, 686 x 603 pixels, below its menu bar.
-win=$(window_of_size 686 "*") || fail "length symbol window not shown"
+exercise_window 686 603 || fail "length symbol window not shown"
 no_window_of_size 640 545 || fail "menu still shown"
-# The client area on the screen (ox, oy), and in screenshots of this window only (x, y).
-read -r ox oy < <(window_origin "$win")
-x=0
-y=$(($(window_height "$win") - 603))
-oy=$((oy + y))
-
-SHOT="$TMPD/shot.miff"
-shot() { import -window "$win" -depth 8 "$SHOT"; }
-# A region of the last screenshot, relative to the client area: file x y w h.
-crop() { convert "$SHOT" -crop "$4x$5+$((x + $2))+$((y + $3))" +repage "$1"; }
-colour_at() { convert "$SHOT" -format "%[hex:p{$((x + $1)),$((y + $2))}]" info: | cut -c1-6; }
-same() {
-  local d
-  d=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-  [ "${d%% *}" = "0" ]
-}
 
 # Label1 at 720, 495 twips: EtichettaEsatti 1560, 375, 975 x 615; EtichettaErrati 3960, 375,
 # 855 x 615; the faces 6240, 240, 855 x 750.
@@ -40,9 +24,9 @@ face() { crop "$1" 416 16 57 50; }
 # ComandoNumero(i): 240 + 1320 i, 3600 twips, 975 x 615 -> 16 + 88 i, 240, 65 x 41 pixels.
 # Its face colour, inside the edges and above the caption.
 button_colour() { colour_at $((16 + 88 * $1 + 4)) 244; }
-press() { xdotool mousemove $((ox + 48 + 88 * $1)) $((oy + 260)) click 1; }
+press() { xdotool mousemove $((X + 48 + 88 * $1)) $((Y + 260)) click 1; }
 # BottoneAvanti: 6360, 4440 twips, 1935 x 975 -> its middle is 488, 328 pixels.
-press_avanti() { xdotool mousemove $((ox + 488)) $((oy + 328)) click 1; }
+press_avanti() { xdotool mousemove $((X + 488)) $((Y + 328)) click 1; }
 
 # Waits up to 2 s for a condition on a fresh screenshot.
 wait_for() {

@@ -104,5 +104,26 @@ grab() {
   import -window root -crop "$4x$5+$2+$3" +repage "$1"
 }
 
+# The exercise window whose width and client area height are given: WIN, and the client
+# area's top left corner on the screen in X, Y. Screenshots (shot) are of that window alone,
+# and crop and colour_at read them relative to its client area, below the menu bar.
+exercise_window() {
+  WIN=$(window_of_size "$1" "*") || return 1
+  read -r X Y < <(window_origin "$WIN")
+  CLIENT_TOP=$(($(window_height "$WIN") - $2))
+  Y=$((Y + CLIENT_TOP))
+}
+SHOT="$TMPD/shot.miff"
+shot() { import -window "$WIN" -depth 8 "$SHOT"; }
+# A region of the last screenshot: file x y w h.
+crop() { convert "$SHOT" -crop "$4x$5+$2+$((CLIENT_TOP + $3))" +repage "$1"; }
+colour_at() { convert "$SHOT" -format "%[hex:p{$1,$((CLIENT_TOP + $2))}]" info: | cut -c1-6; }
+# Whether two pictures are the same, pixel for pixel.
+same() {
+  local d
+  d=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+  [ "${d%% *}" = "0" ]
+}
+
 # Colours of the background table, as RRGGBB.
 TABLE_COLOURS="FFC0C0 FF8080 FF0000 FFC080 FF8000 FFFFC0 FFFF00 C04000 80FF80 00C000 C0FFFF 00FFFF C0C0FF FFC0FF E0E0E0 0000FF FF00FF"

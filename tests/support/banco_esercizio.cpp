@@ -1,5 +1,7 @@
 #include "support/banco_esercizio.h"
 
+#include "shell/nomi_finestre.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
@@ -52,4 +54,16 @@ void BancoEsercizio::VerificaCaricata(std::int16_t esatti, std::int16_t errati, 
     QVERIFY(!Avanti()->isHidden());
     QVERIFY(!Avanti()->isEnabled());
     QCOMPARE(Esercizio().Area()->size(), area);
+}
+
+void ApriDalMenu(Ambiente& a, const QString& comando, int estrazioni)
+{
+    a.rnd.AccodaIntero(0, 18);
+    a.rnd.AccodaIntero(0, 18);
+    a.m.Main();
+    a.Clic(NomiFinestre::Avvio, QStringLiteral("Command1"));
+    for (int i = 0; i < estrazioni; ++i)
+        a.rnd.Accoda(0.0);
+    a.Clic(NomiFinestre::Menu, comando);
+    Ambiente::Attendi();
 }

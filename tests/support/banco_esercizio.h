@@ -30,3 +30,7 @@ struct BancoEsercizio : Ambiente {
     // counters keep what they held, the sad face, "avanti" visible and disabled.
     void VerificaCaricata(std::int16_t esatti, std::int16_t errati, QSize area);
 };
+
+// The whole program from start-up to the menu, then the menu's button comando, with every draw
+// of the window it opens 0 (estrazioni of them).
+void ApriDalMenu(Ambiente& a, const QString& comando, int estrazioni);
