@@ -3,6 +3,7 @@
 #include "exercises/abacus_insertion/form_inserimento.h"
 #include "exercises/abacus_ordering/form_ordinamento.h"
 #include "exercises/equivalences/form_equivalenze.h"
+#include "exercises/symbol_matching/form_simboli.h"
 #include "platform/forms.h"
 #include "shell/form_avvio.h"
 #include "shell/form_menu.h"
@@ -19,4 +20,6 @@ void RegistraFinestre(RegistroForm& forms, Modulo1& modulo)
         forms.Aggiungi(std::make_unique<FormInserimento>(modulo, d));
     for (const DisegnoOrdinamento& d : DisegniOrdinamento)
         forms.Aggiungi(std::make_unique<FormOrdinamento>(modulo, d));
+    for (const DisegnoSimboli& d : DisegniSimboli)
+        forms.Aggiungi(std::make_unique<FormSimboli>(modulo, d));
 }

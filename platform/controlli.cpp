@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 BottoneACapo::BottoneACapo(const QString& testo, QWidget* parent) : QPushButton(testo, parent) {}
 
@@ -81,6 +82,55 @@ void BottoneImmagine::keyPressEvent(QKeyEvent* e)
 {
     if (!InvioPremeBottone(this, e))
         QToolButton::keyPressEvent(e);
+}
+
+BottoneGrafico::BottoneGrafico(const QString& testo, QWidget* parent) : QPushButton(testo, parent) {}
+
+void BottoneGrafico::ImpostaColore(const QColor& colore)
+{
+    QPalette p = palette();
+    for (auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(gruppo, QPalette::Button, colore);
+    setPalette(p);
+}
+
+QColor BottoneGrafico::ColoreFaccia() const
+{
+    return palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Button);
+}
+
+void BottoneGrafico::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QBrush faccia(ColoreFaccia());
+    qDrawWinButton(&p, rect(), opt.palette, isDown() || isChecked(), &faccia);
+    QRect r = rect().adjusted(2, 2, -2, -2);
+    if (isDown())
+        r.translate(1, 1);
+    if (isEnabled()) {
+        p.drawItemText(r, Qt::AlignCenter, opt.palette, true, opt.text, QPalette::ButtonText);
+    } else {
+        // Engraved, as classic desktops write a disabled caption: legible on any face colour,
+        // where the style's faded text would vanish on a grey face.
+        p.setPen(opt.palette.color(QPalette::Active, QPalette::Light));
+        p.drawText(r.translated(1, 1), Qt::AlignCenter, opt.text);
+        p.setPen(opt.palette.color(QPalette::Active, QPalette::Shadow));
+        p.drawText(r, Qt::AlignCenter, opt.text);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect fr;
+        fr.initFrom(this);
+        fr.rect = rect().adjusted(4, 4, -4, -4);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
+    }
+}
+
+void BottoneGrafico::keyPressEvent(QKeyEvent* e)
+{
+    if (!InvioPremeBottone(this, e))
+        QPushButton::keyPressEvent(e);
 }
 
 CasellaTesto::CasellaTesto(QWidget* parent) : QLineEdit(parent) {}

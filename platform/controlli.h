@@ -38,6 +38,22 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// A graphical command button: its face is painted flat in its own background colour, which
+// stays the same whether the button is enabled or not (styles would fade or ignore it).
+class BottoneGrafico : public QPushButton {
+    Q_OBJECT
+public:
+    explicit BottoneGrafico(const QString& testo, QWidget* parent = nullptr);
+
+    // The face colour, for every state of the button.
+    void ImpostaColore(const QColor& colore);
+    QColor ColoreFaccia() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
 // A single-line text box that reports each released key once per press: the releases of
 // key auto-repeat, and releases whose press went to another control, are not reported.
 class CasellaTesto : public QLineEdit {

@@ -48,13 +48,12 @@ const QString Schede[] = {QStringLiteral("formStampa1"), QStringLiteral("formSta
 
 // The four insertion windows and stand-ins for the four abacus sheet windows.
 struct Banco : BancoEsercizio {
-    explicit Banco(const QString& nome, bool attende = true) : BancoEsercizio(nome)
+    explicit Banco(const QString& nome, bool attende = true) : BancoEsercizio(nome, attende)
     {
         for (const DisegnoInserimento& d : DisegniInserimento)
             forms.Aggiungi(std::make_unique<FormInserimento>(m, d));
         for (const QString& s : Schede)
             forms.Aggiungi(std::make_unique<FormFinta>(m, s));
-        m.AttendiBottone = attende;
     }
 
     // The six draws of one item: colour, source, the three digits, the layout.
@@ -168,11 +167,7 @@ void TestInserimentoFinestra::apertaDalMenu()
     QFETCH(QString, comando);
     QFETCH(QString, finestra);
     Ambiente a;
-    a.AlMenu();
-    for (int i = 0; i < 6; ++i)
-        a.rnd.Accoda(0.0);
-    a.Clic(NomiFinestre::Menu, comando);
-    Ambiente::Attendi();
+    ApriDalMenu(a, comando, 6);
     QVERIFY(!a.Finestra(NomiFinestre::Menu).Caricata());
     QVERIFY(a.Finestra(finestra).Caricata());
     QCOMPARE(a.rnd.Rimasti(), std::size_t(0));
@@ -223,14 +218,9 @@ void TestInserimentoFinestra::caricamento()
     for (int i = 0; i < unita.size(); ++i)
         QCOMPARE(b.m.Unita[static_cast<std::size_t>(i)], unita[i]);
     QCOMPARE(b.m.Unita[10], QStringLiteral("left by another window"));
-    QCOMPARE(b.Testo(QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
-    QCOMPARE(b.Testo(QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
-    QCOMPARE(b.m.ContaEsatti, 4);
-    QCOMPARE(b.m.ContaErrati, 2);
-    QVERIFY(b.Triste());
-    QVERIFY(!b.Avanti()->isHidden());
-    QVERIFY(!b.Avanti()->isEnabled());
-    QCOMPARE(b.F().Area()->size(), area);
+    b.VerificaCaricata(4, 2, area);
+    if (QTest::currentTestFailed())
+        return;
 
     QCOMPARE(b.Colonne(), unita);
     for (int i = 0; i < unita.size(); ++i) {

@@ -12,9 +12,8 @@ start_program
 open_from_menu 156 420
 
 # FormInsL: a client area of 9195 x 6120 twips, 613 x 408 pixels, below its menu bar.
-win=$(window_of_size 613 "*") || fail "length insertion window not shown"
+exercise_window 613 408 || fail "length insertion window not shown"
 no_window_of_size 640 545 || fail "menu still shown"
-client_origin "$win" 408
 
 # ComandoNumero(0): 2640, 3840 twips, 735 x 615 -> 176, 256, 49 x 41 pixels.
 digit_gone() {
@@ -52,7 +51,7 @@ column_is_not() { ! column_is "$@"; }
 face_is() { shot; face "$TMPD/face.png"; same_image "$1" "$TMPD/face.png"; }
 face_is_not() { ! face_is "$@"; }
 
-wait_pixel_in $((x + 5)) $((y + 5)) "$TABLE_COLOURS" || fail "background $PIXEL not from the table"
+wait_pixel_in $((X + 5)) $((Y + 5)) "$TABLE_COLOURS" || fail "background $PIXEL not from the table"
 wait_until digit_shown || fail "no digit button 0 on the new measure"
 face "$TMPD/sad.png"
 
@@ -61,8 +60,8 @@ for j in 0 1 2 3 4 5 6; do
   shot
   errati "$TMPD/errati_before.png"
   column "$TMPD/column_before.png" "$j"
-  xdotool mousemove $((x + 200)) $((y + 276)) mousedown 1 \
-    mousemove $((x + 200)) $((y + 240)) mousemove $((x + 40 + 80 * j)) $((y + 120)) mouseup 1
+  xdotool mousemove $((X + 200)) $((Y + 276)) mousedown 1 \
+    mousemove $((X + 200)) $((Y + 240)) mousemove $((X + 40 + 80 * j)) $((Y + 120)) mouseup 1
   verdict=""
   wait_until judged || fail "column $j: the drop changed nothing"
   [ "$verdict" = both ] && fail "column $j: the digit was placed and counted as an error"

@@ -13,9 +13,8 @@ start_program
 open_from_menu 156 27
 
 # FormOrdl: a client area of 9555 x 7320 twips, 637 x 488 pixels, below its menu bar.
-win=$(window_of_size 637 "*") || fail "length ordering window not shown"
+exercise_window 637 488 || fail "length ordering window not shown"
 no_window_of_size 640 545 || fail "menu still shown"
-client_origin "$win" 488
 
 # EtichettaErrati: 3480, 735 twips, 855 x 615. The faces: 5760, 600, 855 x 750.
 errati() { crop "$1" 232 49 57 41; }
@@ -32,8 +31,8 @@ drop_on() {
   errati "$TMPD/errati_before.png"
   tile "$TMPD/tile_before.png"
   header "$TMPD/header_before.png" "$j"
-  xdotool mousemove $((x + 40)) $((y + 260)) mousedown 1 \
-    mousemove $((x + 40)) $((y + 220)) mousemove $((x + LEFT[j] + 32)) $((y + 156)) mouseup 1
+  xdotool mousemove $((X + 40)) $((Y + 260)) mousedown 1 \
+    mousemove $((X + 40)) $((Y + 220)) mousemove $((X + LEFT[j] + 32)) $((Y + 156)) mouseup 1
   verdict=""
   for _ in $(seq 60); do
     sleep 0.05

@@ -145,18 +145,20 @@ grab() {
   import -window root -crop "$4x$5+$2+$3" +repage "$1"
 }
 
-# The client area of a window, below its menu bar, whose height is given: sets x and y, the
-# origin of the regions below.
-client_origin() {
-  read -r x y < <(window_origin "$1")
-  y=$((y + $(window_height "$1") - $2))
+# The exercise window whose width and client area height are given: WIN, and the client
+# area's top left corner on the screen in X, Y. Screenshots (shot) are of that window alone,
+# and crop and colour_at read them relative to its client area, below the menu bar.
+exercise_window() {
+  WIN=$(window_of_size "$1" "*") || return 1
+  read -r X Y < <(window_origin "$WIN")
+  CLIENT_TOP=$(($(window_height "$WIN") - $2))
+  Y=$((Y + CLIENT_TOP))
 }
-
-SHOT="$TMPD/shot.png"
-shot() { import -window root "$SHOT"; }
-# A region of the last screenshot, relative to the client area: file x y w h.
-crop() { convert "$SHOT" -crop "$4x$5+$((x + $2))+$((y + $3))" +repage "$1"; }
-colour_at() { convert "$SHOT" -format "%[hex:p{$((x + $1)),$((y + $2))}]" info: | cut -c1-6; }
+SHOT="$TMPD/shot.miff"
+shot() { import -window "$WIN" -depth 8 "$SHOT"; }
+# A region of the last screenshot: file x y w h.
+crop() { convert "$SHOT" -crop "$4x$5+$2+$((CLIENT_TOP + $3))" +repage "$1"; }
+colour_at() { convert "$SHOT" -format "%[hex:p{$1,$((CLIENT_TOP + $2))}]" info: | cut -c1-6; }
 
 # Colours of the background table, as RRGGBB.
 TABLE_COLOURS="FFC0C0 FF8080 FF0000 FFC080 FF8000 FFFFC0 FFFF00 C04000 80FF80 00C000 C0FFFF 00FFFF C0C0FF FFC0FF E0E0E0 0000FF FF00FF"

@@ -2,40 +2,45 @@
 
 #include "support/ambiente.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QToolButton>
-#include <QWindow>
+#include <QColor>
+#include <QPoint>
+#include <QSize>
+#include <cstdint>
 
-// One exercise window of the program under test, seen as the learner sees it: its controls
-// by name, the faces, "avanti", the menu, and real drags with the mouse.
+class QAction;
+class QMainWindow;
+class QToolButton;
+
+// An exercise window under test, by name, with no other window registered: the frame's
+// controls as the learner sees them.
 struct BancoEsercizio : Ambiente {
-    explicit BancoEsercizio(QString nome) : Ambiente(Finestre::Nessuna), finestra(std::move(nome)) {}
+    explicit BancoEsercizio(QString nome, bool attende = true);
+
     QString finestra;
 
+    Form& Esercizio() { return Finestra(finestra); }
     template <class T = QWidget>
     T* C(const QString& nome) { return Controllo<T>(finestra, nome); }
-    QString Testo(const QString& nome) { return C<QLabel>(nome)->text(); }
-    QToolButton* Avanti() { return C<QToolButton>(QStringLiteral("BottoneAvanti")); }
-    bool Felice() { return !C(QStringLiteral("ComandoIconaSi"))->isHidden() && C(QStringLiteral("ComandoIconaNo"))->isHidden(); }
-    bool Triste() { return C(QStringLiteral("ComandoIconaSi"))->isHidden() && !C(QStringLiteral("ComandoIconaNo"))->isHidden(); }
-    QMainWindow* Principale() { return Finestra(finestra).Finestra(); }
-    QAction* VoceMenu(const char* nome) { return Principale()->menuBar()->findChild<QAction*>(QLatin1String(nome)); }
-    QColor Sfondo() { return Finestra(finestra).Area()->palette().color(QPalette::Window); }
+    QString Testo(const QString& nome);
+    QToolButton* Avanti();
+    bool Felice();
+    bool Triste();
+    QAction* VoceMenu(const char* nome);
+    QColor Sfondo();
+    QMainWindow* Principale();
 
-    QWindow* W() { return Principale()->windowHandle(); }
-    QPoint InFinestra(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
-    QPoint Centro(QWidget* w) { return InFinestra(w, w->rect().center()); }
+    // A point of a control in its window's coordinates.
+    static QPoint InFinestra(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
+    static QPoint Centro(QWidget* w) { return InFinestra(w, w->rect().center()); }
+    // A real drag: press on the button, move in steps, release at the point (window
+    // coordinates).
+    void Trascina(QWidget* bottone, QPoint a);
 
-    // A real drag: press on the button, move in steps, release at the point (window coordinates).
-    void Trascina(QWidget* bottone, QPoint a)
-    {
-        const QPoint da = Centro(bottone);
-        QTest::mousePress(W(), Qt::LeftButton, {}, da);
-        for (int i = 1; i <= 5; ++i)
-            QTest::mouseMove(W(), da + (a - da) * i / 5);
-        QTest::mouseRelease(W(), Qt::LeftButton, {}, a);
-    }
+    // The frame as a window leaves it when it loads: both captions "0" while the shared
+    // counters keep what they held, the sad face, "avanti" visible and disabled.
+    void VerificaCaricata(std::int16_t esatti, std::int16_t errati, QSize area);
 };
+
+// The whole program from start-up to the menu, then the menu's button comando, with every draw
+// of the window it opens 0 (estrazioni of them).
+void ApriDalMenu(Ambiente& a, const QString& comando, int estrazioni);
