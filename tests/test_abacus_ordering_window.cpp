@@ -6,6 +6,11 @@
 #include "support/banco_esercizio.h"
 #include "support/disegni_ordinamento.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {

@@ -53,8 +53,8 @@ for i in 0 1 2 3 4 5 6; do
     shot
     errati "$TMPD/errati_after.png"
     esatti "$TMPD/esatti_after.png"
-    wrong=0; same "$TMPD/errati_before.png" "$TMPD/errati_after.png" || wrong=1
-    counted=0; same "$TMPD/esatti_0.png" "$TMPD/esatti_after.png" || counted=1
+    wrong=0; same_image "$TMPD/errati_before.png" "$TMPD/errati_after.png" || wrong=1
+    counted=0; same_image "$TMPD/esatti_0.png" "$TMPD/esatti_after.png" || counted=1
     case "$wrong$counted" in
       10) verdict=wrong; break ;;
       01) verdict=right; break ;;
@@ -64,13 +64,13 @@ for i in 0 1 2 3 4 5 6; do
   [ -n "$verdict" ] || fail "button $i: the press changed nothing"
   face "$TMPD/face.png"
   if [ "$verdict" = wrong ]; then
-    same "$TMPD/sad.png" "$TMPD/face.png" || fail "no sad face after a wrong press on button $i"
+    same_image "$TMPD/sad.png" "$TMPD/face.png" || fail "no sad face after a wrong press on button $i"
   else
     is_red() { [ "$(button_colour "$right")" = "FF0000" ]; }
     right=$i
     wait_for is_red || fail "button $i is $(button_colour "$i"), not red, after the right press"
     face "$TMPD/face.png"
-    same "$TMPD/sad.png" "$TMPD/face.png" && fail "no happy face after the right press on button $i"
+    same_image "$TMPD/sad.png" "$TMPD/face.png" && fail "no happy face after the right press on button $i"
     break
   fi
 done
@@ -86,8 +86,8 @@ sleep 0.5
 shot
 errati "$TMPD/errati_after.png"
 esatti "$TMPD/esatti_after.png"
-same "$TMPD/errati_before.png" "$TMPD/errati_after.png" || fail "a press while waiting counted as wrong"
-same "$TMPD/esatti_before.png" "$TMPD/esatti_after.png" || fail "a press while waiting counted as right"
+same_image "$TMPD/errati_before.png" "$TMPD/errati_after.png" || fail "a press while waiting counted as wrong"
+same_image "$TMPD/esatti_before.png" "$TMPD/esatti_after.png" || fail "a press while waiting counted as right"
 [ "$(button_colour "$right")" = "FF0000" ] || fail "the pressed button lost its red while waiting"
 
 # "avanti": every button light grey, the red one too.
