@@ -30,17 +30,22 @@ menu_items() {
       BEGIN { start = -1 } END { if (start >= 0) print int((start + last) / 2) }'
 }
 
+# The menu items of a window once there are N of them, on one line, waiting up to 2 s.
+wait_menu_items() {
+  local items=""
+  for _ in $(seq 40); do
+    items=$(menu_items "$1" | tr '\n' ' ')
+    [ "$(wc -w <<<"$items")" = "$2" ] && { echo "$items"; return 0; }
+    sleep 0.05
+  done
+  fail "menu bar of $1: items at $items, not $2"
+}
+
 # Command8 stands at 480, 6000 twips, 3735 x 615: its middle is 156, 420 pixels.
 open_from_menu 156 420
 ins=$(window_of_size 613 "*") || fail "length insertion window not shown"
 read -r ix iy < <(window_origin "$ins")
-items=""
-for _ in $(seq 40); do
-  items=$(menu_items "$ins" | tr '\n' ' ')
-  [ "$(wc -w <<<"$items")" = 4 ] && break
-  sleep 0.05
-done
-[ "$(wc -w <<<"$items")" = 4 ] || fail "insertion menu bar: items at $items"
+items=$(wait_menu_items "$ins" 4)
 read -r _ stampa_scheda _ <<<"$items"
 xdotool mousemove $((ix + stampa_scheda)) $((iy + 9)) click 1
 
@@ -63,13 +68,7 @@ ink=$(convert "$TMPD/schermo.png" -crop 60x18+16+64 +repage -colorspace gray -th
   -format '%[fx:1-mean]' info:)
 awk -v i="$ink" 'BEGIN { exit !(i > 0.02) }' || fail "no measure beside the first row"
 
-items=""
-for _ in $(seq 40); do
-  items=$(menu_items "$sheet" | tr '\n' ' ')
-  [ "$(wc -w <<<"$items")" = 2 ] && break
-  sleep 0.05
-done
-[ "$(wc -w <<<"$items")" = 2 ] || fail "sheet menu bar: items at $items"
+items=$(wait_menu_items "$sheet" 2)
 read -r stampa _ <<<"$items"
 xdotool mousemove $((x + stampa)) $((y + 9)) click 1
 
