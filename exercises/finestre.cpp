@@ -5,6 +5,7 @@
 #include "exercises/equivalences/form_equivalenze.h"
 #include "exercises/symbol_matching/form_simboli.h"
 #include "platform/forms.h"
+#include "printing/foglio_abaco.h"
 #include "shell/form_avvio.h"
 #include "shell/form_menu.h"
 
@@ -22,4 +23,6 @@ void RegistraFinestre(RegistroForm& forms, Modulo1& modulo)
         forms.Aggiungi(std::make_unique<FormOrdinamento>(modulo, d));
     for (const DisegnoSimboli& d : DisegniSimboli)
         forms.Aggiungi(std::make_unique<FormSimboli>(modulo, d));
+    for (const DisegnoFoglio& d : DisegniFogli)
+        forms.Aggiungi(std::make_unique<FormFoglioAbaco>(modulo, d));
 }

@@ -62,6 +62,13 @@ struct Misura {
 // Three draws, in this order: the unit, the kind of number, the whole number of its rule.
 Misura GeneraMisura(TipoMisura tipo, Casuale& rnd);
 
+// The two draws after the unit, each on its own: the kind of number for a unit (the position
+// in the unit's series, from 1) and the number of a rule.
+int EstraiTipoNumero(TipoMisura tipo, int partenza, Casuale& rnd);
+double EstraiNumero(const RegolaNumero& regola, Casuale& rnd);
+// The rule at position tipoNumero (from 1) of the unit's series.
+const RegolaNumero& RegolaDi(TipoMisura tipo, int partenza, int tipoNumero);
+
 // A non-negative number as the learner sees it: whole numbers as "###,##0", others as
 // "###,##0.###".
 QString FormattaNumero(double x);
