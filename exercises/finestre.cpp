@@ -3,6 +3,7 @@
 #include "exercises/abacus_insertion/form_inserimento.h"
 #include "exercises/equivalences/form_equivalenze.h"
 #include "platform/forms.h"
+#include "printing/form_stampa.h"
 #include "shell/form_avvio.h"
 #include "shell/form_menu.h"
 
@@ -16,4 +17,5 @@ void RegistraFinestre(RegistroForm& forms, Modulo1& modulo)
         forms.Aggiungi(std::make_unique<FormEquivalenze>(modulo, d));
     for (const DisegnoInserimento& d : DisegniInserimento)
         forms.Aggiungi(std::make_unique<FormInserimento>(modulo, d));
+    forms.Aggiungi(std::make_unique<FormStampa>(modulo));
 }
