@@ -11,6 +11,7 @@ and the accessibility bus answer asynchronously.
   atspi.py chiede                  succeeds once the answer box is empty, enabled and focused
                                    and "avanti" is showing but disabled
   atspi.py testo TITLE             the text of the first text box of the window TITLE
+  atspi.py chiave QUESTION         the answer to a length question as the answer key writes it
 """
 import re
 import sys
@@ -73,6 +74,14 @@ def answer(text):
     return typed.replace(".", ",")
 
 
+def key(text):
+    source, number, target = QUESTION.match(text).groups()
+    value = Decimal(number.replace(".", "").replace(",", ".")).scaleb(FACTORS[source] - FACTORS[target])
+    whole, _, decimals = format(value.normalize(), "f").partition(".")
+    grouped = format(int(whole), ",").replace(",", ".")
+    return grouped + ("," + decimals if decimals else "")
+
+
 def centre(name):
     for a in nodes():
         if a.name == name and showing(a):
@@ -133,6 +142,8 @@ def main(argv):
         found = retry(lambda: label(argv[2]))
     elif command == "chiede":
         found = retry(asking)
+    elif command == "chiave":
+        found = key(argv[2])
     elif command == "testo":
         found = retry(lambda: text_of(argv[2]))
     else:
