@@ -6,6 +6,7 @@
 #include "exercises/symbol_matching/form_simboli.h"
 #include "platform/forms.h"
 #include "printing/foglio_abaco.h"
+#include "printing/form_stampa.h"
 #include "shell/form_avvio.h"
 #include "shell/form_menu.h"
 
@@ -25,4 +26,5 @@ void RegistraFinestre(RegistroForm& forms, Modulo1& modulo)
         forms.Aggiungi(std::make_unique<FormSimboli>(modulo, d));
     for (const DisegnoFoglio& d : DisegniFogli)
         forms.Aggiungi(std::make_unique<FormFoglioAbaco>(modulo, d));
+    forms.Aggiungi(std::make_unique<FormStampa>(modulo));
 }

@@ -20,4 +20,6 @@ QIcon Faccina() { return Svg("faccina.svg"); }
 QIcon FacciaFelice() { return Svg("faccia_felice.svg"); }
 QIcon FacciaTriste() { return Svg("faccia_triste.svg"); }
 QIcon FrecciaAvanti() { return Svg("freccia_avanti.svg"); }
+QIcon Stampante() { return Svg("stampante.svg"); }
+QIcon Stop() { return Svg("stop.svg"); }
 } // namespace Immagini

@@ -9,4 +9,6 @@ QIcon Faccina();         // the exercise windows' icon
 QIcon FacciaFelice();
 QIcon FacciaTriste();
 QIcon FrecciaAvanti();
+QIcon Stampante();       // a printer with a sheet coming out
+QIcon Stop();            // a stop sign with a raised hand
 } // namespace Immagini

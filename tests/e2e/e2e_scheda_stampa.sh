@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The worksheet on the system printer, for real. With no printer, "Stampa scheda" and "Stampa
+# correzione" show nothing and leave the sheet as it was. Then a private CUPS server with a
+# cups-pdf queue receives both jobs, and their text, read back from CUPS's spool copy, is the
+# sheet on screen and its answer key.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/cups.sh"
+ATSPI="/usr/bin/python3 $(dirname "$0")/atspi.py"
+TITLE="Common Dialogs Example"
+start_x
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+PIDS+=($!)
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+# The length equivalences, then "Stampa scheda": leaves the sheet's origin in SX, SY and its
+# text in $TMPD/scheda.txt.
+open_sheet() {
+  open_from_menu 483 176
+  window_of_size 712 '*' >/dev/null || fail "length equivalence window not shown"
+  local mx my sheet
+  read -r mx my < <($ATSPI centro "Stampa scheda        ") || fail "no Stampa scheda in the menu bar"
+  xdotool mousemove "$mx" "$my" click 1
+  sheet=$(window_of_size 632 453) || fail "worksheet not shown"
+  read -r SX SY < <(window_origin "$sheet")
+  $ATSPI testo "$TITLE" >"$TMPD/scheda.txt" || fail "no text in the worksheet"
+  grep -q "Esegui le equivalenze: misure di lunghezza." "$TMPD/scheda.txt" || fail "no length worksheet"
+}
+# btnCD: 8040, 3240 twips, 1215 x 855; Command1 is 1200 twips lower.
+press_sheet() { xdotool mousemove $((SX + 576)) $((SY + 244)) click 1; }
+press_key() { xdotool mousemove $((SX + 576)) $((SY + 324)) click 1; }
+windows() { xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null | wc -l; }
+
+# No printer at all.
+CUPS_SERVER="$TMPD/none.sock" start_program
+open_sheet
+shown=$(windows)
+press_sheet
+press_key
+sleep 1
+[ "$(windows)" = "$shown" ] || fail "a window came or went when printing with no printer"
+window_of_size 632 453 >/dev/null || fail "worksheet gone after printing with no printer"
+$ATSPI testo "$TITLE" | cmp -s - "$TMPD/scheda.txt" || fail "the sheet changed when printing with no printer"
+kill "$PROGRAM"; wait "$PROGRAM" 2>/dev/null || true
+
+start_cups
+start_program
+open_sheet
+mapfile -t questions < <(sed -n 's/^    \(.* = [a-z]*\)  ___________$/\1/p' "$TMPD/scheda.txt")
+[ ${#questions[@]} = 20 ] || fail "${#questions[@]} items on the sheet on screen: $(cat "$TMPD/scheda.txt")"
+
+# Blanks as pdftotext lays them out are not the printed ones: compare words.
+words() { pdftotext -layout "$1" - | tr -s ' ' | sed 's/^ //; s/ $//'; }
+
+press_sheet
+wait_jobs 1
+words "$(spooled_pdf 1)" >"$TMPD/stampata.txt" || fail "spooled worksheet is no PDF"
+grep -qx "Esegui le equivalenze: misure di lunghezza." "$TMPD/stampata.txt" || fail "printed worksheet has no title"
+mapfile -t printed < <(sed -n 's/^\(.* = [a-z]*\) ___________$/\1/p' "$TMPD/stampata.txt")
+[ "${printed[*]}" = "${questions[*]}" ] || fail "printed items differ from the sheet: ${printed[*]} | ${questions[*]}"
+
+press_key
+wait_jobs 2
+words "$(spooled_pdf 2)" >"$TMPD/chiave.txt" || fail "spooled answer key is no PDF"
+grep -qx "Esegui le equivalenze: misure di lunghezza." "$TMPD/chiave.txt" || fail "printed key has no title"
+mapfile -t keyed < <(grep ' = ' "$TMPD/chiave.txt")
+[ ${#keyed[@]} = 20 ] || fail "${#keyed[@]} lines in the printed key: $(cat "$TMPD/chiave.txt")"
+for i in "${!questions[@]}"; do
+  expected="${questions[$i]} $($ATSPI chiave "${questions[$i]}")"
+  [ "${keyed[$i]}" = "$expected" ] || fail "key line $i: '${keyed[$i]}', expected '$expected'"
+done
+
+# Printing is no activation: the sheet on screen is the one printed.
+$ATSPI testo "$TITLE" | cmp -s - "$TMPD/scheda.txt" || fail "printing built a new sheet"
+echo "e2e_scheda_stampa: ok"

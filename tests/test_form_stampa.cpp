@@ -1,0 +1,380 @@
+#include "platform/casella_multiriga.h"
+#include "printing/form_stampa.h"
+#include "printing/impagina.h"
+#include "shell/nomi_finestre.h"
+#include "support/ambiente.h"
+#include "support/domande.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace {
+// km 3,5 = m, answer 3500; on a length sheet every line is the same.
+constexpr Domanda Km35 = {0, 7, 3, 9, 35, 99, 4, 4};
+const QString CrLf = QStringLiteral("\r\n");
+
+struct Banco : Ambiente {
+    explicit Banco(const QString& esercizio = QStringLiteral("FormeqL")) : esercizio(esercizio) {}
+    QString esercizio;
+
+    // The exercise window on some question, then its "Stampa scheda" on a sheet of one item
+    // repeated.
+    void ApriEsercizio()
+    {
+        rnd.AccodaIntero(0, 18);
+        AccodaDomanda(rnd, Km35);
+        Finestra(esercizio).Show();
+        // Its activation reaches the window before the sheet opens, as a user's click would.
+        Attendi();
+    }
+    void ApriScheda(const Domanda& d = Km35)
+    {
+        if (!Finestra(esercizio).Caricata())
+            ApriEsercizio();
+        AccodaScheda(d);
+        Voce("mnustampa")->trigger();
+        Attendi();
+        QCOMPARE(rnd.Rimasti(), std::size_t(0));
+    }
+    void AccodaScheda(const Domanda& d = Km35)
+    {
+        for (int i = 0; i < 20; ++i)
+            AccodaDomanda(rnd, d);
+    }
+    QAction* Voce(const char* nome)
+    {
+        return Finestra(esercizio).Finestra()->menuBar()->findChild<QAction*>(QLatin1String(nome));
+    }
+    FormStampa& S() { return static_cast<FormStampa&>(Finestra(NomiFinestre::SchedaEquivalenze)); }
+    QString Scheda() { return S().txtCD->Testo(); }
+    QString Correzione() { return S().TextCor->Testo(); }
+    void Clic(const char* nome) { Ambiente::Clic(NomiFinestre::SchedaEquivalenze, QLatin1String(nome)); }
+};
+
+QString Riga(const QString& testo, int n)
+{
+    return testo.split(CrLf).value(n);
+}
+} // namespace
+
+class TestFormStampa : public QObject {
+    Q_OBJECT
+private slots:
+    void disegno();
+    void schedaDelTipo_data();
+    void schedaDelTipo();
+    void nuovaSchedaAdOgniAttivazione();
+    void tipoSchedaFuoriDaiLimiti();
+    void unitaDiUnAltraFinestra();
+    void chiusura_data();
+    void chiusura();
+    void stampa_data();
+    void stampa();
+    void senzaStampante();
+    void limiteDellaCasella();
+};
+
+void TestFormStampa::disegno()
+{
+    Banco b;
+    b.ApriScheda();
+    FormStampa& s = b.S();
+    QMainWindow* w = s.Finestra();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Common Dialogs Example"));
+    QVERIFY(w->menuWidget() == nullptr);
+    QCOMPARE(s.Area()->size(), QSize(632, 453));
+    QCOMPARE(s.Area()->palette().color(QPalette::Window), QColor(0, 255, 255));
+    QCOMPARE(s.Area()->font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(s.Area()->font().bold());
+
+    struct Atteso {
+        QWidget* controllo;
+        QRect posto;
+        bool visibile;
+    };
+    const Atteso controlli[] = {
+        {s.txtCD, {5, 11, 406, 442}, true},
+        {s.btnCD, {536, 216, 81, 57}, true},
+        {s.Command1, {536, 296, 81, 57}, true},
+        {s.TextCor, {8, 216, 406, 442}, false},
+        {s.List1, {448, 32, 105, 162}, false},
+        {s.BottoneEsci, {472, 368, 128, 63}, true},
+    };
+    for (const Atteso& a : controlli) {
+        QCOMPARE(a.controllo->geometry(), a.posto);
+        QCOMPARE(!a.controllo->isHidden(), a.visibile);
+    }
+    // The tab order of the design, and the focus on its first control.
+    QList<QWidget*> attesi, ordine;
+    for (const Atteso& a : controlli)
+        attesi.push_back(a.controllo);
+    QWidget* w1 = s.txtCD;
+    do {
+        if (attesi.contains(w1))
+            ordine.push_back(w1);
+        w1 = w1->nextInFocusChain();
+    } while (w1 != s.txtCD);
+    QCOMPARE(ordine, attesi);
+    QCOMPARE(w->focusWidget(), s.txtCD.data());
+
+    QCOMPARE(s.btnCD->text(), QStringLiteral("Stampa scheda"));
+    QCOMPARE(s.Command1->text(), QStringLiteral("Stampa correzione"));
+    QCOMPARE(s.BottoneEsci->text(), QStringLiteral("Esci"));
+    for (QToolButton* bottone : {s.btnCD.data(), s.Command1.data(), s.BottoneEsci.data()}) {
+        QVERIFY(!bottone->icon().isNull());
+        QCOMPARE(bottone->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    }
+    QCOMPARE(s.btnCD->font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(!s.btnCD->font().bold());
+    QCOMPARE(s.BottoneEsci->font().family(), QStringLiteral("Arial"));
+    for (CasellaMultiriga* c : {s.txtCD.data(), s.TextCor.data()}) {
+        QCOMPARE(c->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(c->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(c->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(c->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(!c->isReadOnly());
+    }
+    QCOMPARE(s.List1->count(), 0);
+}
+
+void TestFormStampa::schedaDelTipo_data()
+{
+    QTest::addColumn<QString>("esercizio");
+    QTest::addColumn<Domanda>("domanda");
+    QTest::addColumn<QString>("titolo");
+    QTest::addColumn<QString>("riga");
+    QTest::addColumn<QString>("rigaCorrezione");
+    QTest::newRow("FormeqC") << "FormeqC" << Domanda{2, 6, 4, 10, 35, 99, 4, 6}
+                             << QString::fromUtf8("       Esegui le equivalenze: misure di capacità.")
+                             << "    l 3,5 = dl  ___________" << "    l 3,5 = dl   35";
+    QTest::newRow("FormeqL") << "FormeqL" << Km35
+                             << "       Esegui le equivalenze: misure di lunghezza."
+                             << "    km 3,5 = m  ___________" << "    km 3,5 = m   3.500   ";
+    QTest::newRow("Formeqp") << "Formeqp" << Domanda{3, 10, 4, 10, 12, 99, 7, 7}
+                             << "       Esegui le equivalenze: misure di peso."
+                             << "    kg 1,2 = t  ___________" << "    kg 1,2 = t   0,001";
+    QTest::newRow("FormeqS") << "FormeqS" << Domanda{1, 7, 4, 9, 12, 99, 4, 6}
+                             << "       Esegui le equivalenze: misure di superficie."
+                             << "    hmq 0,12 = kmq  ___________" << "    hmq 0,12 = kmq   0,0012    ";
+}
+
+// "Stampa scheda" of each equivalence window shows the sheet of its kind, with CR LF breaks.
+void TestFormStampa::schedaDelTipo()
+{
+    QFETCH(QString, esercizio);
+    QFETCH(Domanda, domanda);
+    QFETCH(QString, titolo);
+    QFETCH(QString, riga);
+    QFETCH(QString, rigaCorrezione);
+    Banco b(esercizio);
+    b.ApriScheda(domanda);
+    QCOMPARE(b.m.Forms().Attiva(), &b.S());
+    for (const QString& testo : {b.Scheda(), b.Correzione()}) {
+        QVERIFY(testo.startsWith(CrLf + titolo + CrLf + CrLf));
+        QVERIFY(testo.endsWith(CrLf + CrLf));
+        QCOMPARE(testo.count(CrLf), 3 + 2 * 20);
+    }
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(Riga(b.Scheda(), 3 + 2 * i), riga);
+        QCOMPARE(Riga(b.Correzione(), 3 + 2 * i), rigaCorrezione);
+    }
+    QVERIFY(b.S().TextCor->isHidden());
+}
+
+void TestFormStampa::nuovaSchedaAdOgniAttivazione()
+{
+    Banco b;
+    b.ApriScheda();
+    b.S().txtCD->moveCursor(QTextCursor::End);
+    QTest::keyClicks(b.S().txtCD, QStringLiteral("scritto"));
+    QVERIFY(b.Scheda().endsWith(QStringLiteral("scritto")));
+
+    // To the exercise window behind and back: its new question, then a new sheet.
+    b.ApriEsercizio();
+    const Domanda m35 = {3, 7, 4, 10, 35, 99, 2, 5};
+    b.AccodaScheda(m35);
+    b.S().Show();
+    Ambiente::Attendi();
+    QCOMPARE(b.rnd.Rimasti(), std::size_t(0));
+    QVERIFY(!b.Scheda().contains(QStringLiteral("scritto")));
+    QCOMPARE(Riga(b.Scheda(), 3), QStringLiteral("    m 3,5 = m  ___________"));
+    QCOMPARE(Riga(b.Correzione(), 41), QStringLiteral("    m 3,5 = m   3,5   "));
+
+    // "Stampa scheda" again while the sheet is open raises it and builds it anew.
+    b.ApriEsercizio();
+    b.ApriScheda(Km35);
+    QCOMPARE(Riga(b.Scheda(), 3), QStringLiteral("    km 3,5 = m  ___________"));
+    QCOMPARE(b.m.Forms().Attiva(), &b.S());
+}
+
+void TestFormStampa::tipoSchedaFuoriDaiLimiti()
+{
+    for (const std::int16_t tipo : {std::int16_t(0), std::int16_t(5), std::int16_t(-1)}) {
+        Banco b;
+        b.m.TipoScheda = tipo;
+        b.S().Show();
+        QVERIFY(b.S().Caricata());
+        QCOMPARE(b.Scheda(), QString());
+        QCOMPARE(b.Correzione(), QString());
+        QCOMPARE(b.rnd.Estratti(), std::size_t(0));
+    }
+}
+
+// A sheet left open across a return to the menu keeps its own kind's symbols, whatever the
+// window that loaded last wrote into the shared unit table.
+void TestFormStampa::unitaDiUnAltraFinestra()
+{
+    Banco b;
+    b.m.TipoScheda = 2;
+    b.m.Unita = {QStringLiteral("chilometro"), QStringLiteral("ettometro"), QStringLiteral("decametro"),
+                 QStringLiteral("metro")};
+    b.AccodaScheda(Km35);
+    b.S().Show();
+    QCOMPARE(Riga(b.Scheda(), 3), QStringLiteral("    km 3,5 = m  ___________"));
+    QCOMPARE(Riga(b.Correzione(), 3), QStringLiteral("    km 3,5 = m   3.500   "));
+}
+
+void TestFormStampa::chiusura_data()
+{
+    QTest::addColumn<bool>("perCornice");
+    QTest::newRow("Esci") << false;
+    QTest::newRow("the window frame") << true;
+}
+
+// Only the sheet closes. The exercise window behind, waiting after a right answer, becomes
+// the active window again: a new question, the answer box enabled and focused, "avanti"
+// visible but disabled. The next "Stampa scheda" loads the sheet anew.
+void TestFormStampa::chiusura()
+{
+    QFETCH(bool, perCornice);
+    Banco b;
+    b.ApriEsercizio();
+    auto* text1 = b.Controllo<QLineEdit>(b.esercizio, QStringLiteral("Text1"));
+    b.rnd.AccodaIntero(0, 4);
+    QTest::keyClicks(text1, QStringLiteral("3.500"));
+    QTest::keyClick(text1, Qt::Key_Return);
+    QVERIFY(!text1->isEnabled());
+    b.ApriScheda();
+    b.rnd.AccodaIntero(0, 18);
+    AccodaDomanda(b.rnd, {3, 7, 4, 10, 35, 99, 2, 5});
+    if (perCornice)
+        b.S().Finestra()->close();
+    else
+        b.Clic("BottoneEsci");
+    Ambiente::Attendi();
+    QVERIFY(!b.S().Caricata());
+    QVERIFY(b.Finestra(b.esercizio).Caricata());
+    // Where the platform hands the activation to nobody, the user's click on the window
+    // behind does it.
+    if (b.m.Forms().Attiva() != &b.Finestra(b.esercizio)) {
+        b.Finestra(b.esercizio).Finestra()->activateWindow();
+        Ambiente::Attendi();
+    }
+    QVERIFY(!b.terminato);
+    QVERIFY(b.dialoghi.Richieste().empty());
+    QVERIFY(b.stampante.Lavori().empty());
+    QCOMPARE(b.rnd.Rimasti(), std::size_t(0));
+    QCOMPARE(b.m.Forms().Attiva(), &b.Finestra(b.esercizio));
+    QCOMPARE(b.Controllo<QLabel>(b.esercizio, QStringLiteral("Label3"))->text(), QStringLiteral("m 3,5 = m"));
+    QVERIFY(text1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), text1);
+    auto* avanti = b.Controllo<QToolButton>(b.esercizio, QStringLiteral("BottoneAvanti"));
+    QVERIFY(!avanti->isHidden());
+    QVERIFY(!avanti->isEnabled());
+    b.ApriScheda();
+    QVERIFY(b.S().Caricata());
+    QCOMPARE(Riga(b.Scheda(), 3), QStringLiteral("    km 3,5 = m  ___________"));
+}
+
+void TestFormStampa::stampa_data()
+{
+    QTest::addColumn<QString>("bottone");
+    QTest::addColumn<bool>("scheda");
+    QTest::addColumn<int>("larghezza");
+    QTest::newRow("Stampa scheda") << "btnCD" << true << 100;
+    QTest::newRow("Stampa correzione") << "Command1" << false << 90;
+}
+
+// The text as the box holds it at the press, the user's edits included, wrapped and printed
+// in MS Sans Serif 12 as one job; the press builds no new sheet.
+void TestFormStampa::stampa()
+{
+    QFETCH(QString, bottone);
+    QFETCH(bool, scheda);
+    QFETCH(int, larghezza);
+    Banco b;
+    b.ApriScheda();
+    CasellaMultiriga* casella = b.S().txtCD;
+    casella->moveCursor(QTextCursor::End);
+    QString parole;
+    for (int i = 0; i < 30; ++i)
+        parole += QStringLiteral("parola ");
+    QTest::keyClicks(casella, parole);
+    QTest::keyClick(casella, Qt::Key_Return);
+    QTest::keyClicks(casella, QStringLiteral("fine"));
+    const QString testo = scheda ? b.Scheda() : b.Correzione();
+    QCOMPARE(testo.contains(parole), scheda);
+    const std::size_t estratti = b.rnd.Estratti();
+
+    b.Clic(qPrintable(bottone));
+    QCOMPARE(b.stampante.Lavori().size(), std::size_t(1));
+    const auto& lavoro = b.stampante.Lavori().front();
+    QCOMPARE(lavoro.testo, ImpaginaTesto(testo, larghezza));
+    QCOMPARE(lavoro.carattere, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(lavoro.punti, 12.0);
+    if (scheda) {
+        // The typed line is wrapped; the sheet's own lines are printed as they stand.
+        QVERIFY(lavoro.testo.contains(QStringLiteral("parola \r\nparola")));
+        QVERIFY(lavoro.testo.endsWith(QStringLiteral("\r\nfine\r\n")));
+        QVERIFY(lavoro.testo.startsWith(b.Scheda().left(b.Scheda().indexOf(parole))));
+    } else {
+        QCOMPARE(lavoro.testo, testo + CrLf);
+    }
+    QCOMPARE(b.rnd.Estratti(), estratti);
+    QCOMPARE(b.Scheda().contains(parole), true);
+}
+
+// With no printer nothing is printed, nothing is shown and the window stays as it was.
+void TestFormStampa::senzaStampante()
+{
+    Banco b;
+    b.ApriScheda();
+    b.stampante.guasta = true;
+    const QString scheda = b.Scheda(), correzione = b.Correzione();
+    b.Clic("btnCD");
+    b.Clic("Command1");
+    Ambiente::Attendi();
+    QVERIFY(b.stampante.Lavori().empty());
+    QVERIFY(b.dialoghi.Richieste().empty());
+    QVERIFY(b.S().Caricata());
+    QCOMPARE(b.m.Forms().Attiva(), &b.S());
+    QCOMPARE(b.Scheda(), scheda);
+    QCOMPARE(b.Correzione(), correzione);
+    QCOMPARE(b.rnd.Rimasti(), std::size_t(0));
+}
+
+// At most 64000 characters, a CR LF counting two, whether set or typed.
+void TestFormStampa::limiteDellaCasella()
+{
+    Banco b;
+    b.ApriScheda();
+    CasellaMultiriga* c = b.S().txtCD;
+    const QString righe = QString(QStringLiteral("abcdefgh\r\n")).repeated(7000);
+    c->ImpostaTesto(righe);
+    QCOMPARE(c->Lunghezza(), 64000);
+    QCOMPARE(c->Testo(), righe.left(64000));
+    c->ImpostaTesto(QString(63999, u'x'));
+    c->moveCursor(QTextCursor::End);
+    QTest::keyClick(c, Qt::Key_Return);
+    QCOMPARE(c->Lunghezza(), 63999);
+    QTest::keyClicks(c, QStringLiteral("yz"));
+    QCOMPARE(c->Testo(), QString(63999, u'x') + u'y');
+}
+
+QTEST_MAIN(TestFormStampa)
+#include "test_form_stampa.moc"
