@@ -1,6 +1,7 @@
 #include "platform/controlli.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
@@ -169,4 +170,11 @@ bool InvioPremeBottone(QAbstractButton* bottone, QKeyEvent* e)
 void Nomina(QWidget* controllo, const QString& nome, int indice)
 {
     controllo->setObjectName(indice < 0 ? nome : QStringLiteral("%1(%2)").arg(nome).arg(indice));
+}
+
+void AllargaPerIlTesto(QLabel* etichetta, int larghezzaDesign, int limiteDestro)
+{
+    const int massima = std::max(larghezzaDesign, limiteDestro - etichetta->x());
+    const int voluta = std::clamp(etichetta->sizeHint().width(), larghezzaDesign, massima);
+    etichetta->resize(voluta, etichetta->height());
 }

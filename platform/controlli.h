@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -75,6 +76,10 @@ private:
 
 // Enter on a focused button presses it, as desktop users expect; true when it did.
 bool InvioPremeBottone(QAbstractButton* bottone, QKeyEvent* e);
+
+// Widens a label to the right just enough for its text, up to the right edge given; a text
+// that fits keeps the design width.
+void AllargaPerIlTesto(QLabel* etichetta, int larghezzaDesign, int limiteDestro);
 
 // Gives a control its name as the design names it; arrays carry the index: "EtNumero(3)".
 void Nomina(QWidget* controllo, const QString& nome, int indice = -1);

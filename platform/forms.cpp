@@ -1,6 +1,7 @@
 #include "platform/forms.h"
 
 #include "platform/design.h"
+#include "platform/titolo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -53,6 +54,9 @@ void Form::Show()
     // Form_Load may have closed the window again.
     if (!Caricata())
         return;
+    finestra_->winId();
+    if (finestra_->windowTitle().isEmpty())
+        MostraTitoloVuoto(finestra_);
     finestra_->show();
     finestra_->raise();
     // Without a window manager nobody else activates a newly shown window.
@@ -70,8 +74,7 @@ void Form::Unload()
 
 void Form::RimuoviControlli()
 {
-    if (registro_.attiva_ == this)
-        registro_.attiva_ = nullptr;
+    registro_.Chiusa(this);
     FinestraForm* finestra = finestra_.data();
     finestra_ = nullptr;
     area_ = nullptr;
@@ -82,7 +85,12 @@ void Form::RimuoviControlli()
 
 QMenuBar* Form::BarraMenu()
 {
-    return finestra_ ? finestra_->menuBar() : nullptr;
+    if (!finestra_)
+        return nullptr;
+    QMenuBar* barra = finestra_->menuBar();
+    // A global menu would take the bar out of the window, and the items' widths with it.
+    barra->setNativeMenuBar(false);
+    return barra;
 }
 
 void Form::ImpostaColoreSfondo(const QColor& colore)
@@ -109,6 +117,9 @@ Form& RegistroForm::Aggiungi(std::unique_ptr<Form> form)
 {
     for (auto& f : forms_)
         if (f->Nome() == form->Nome()) {
+            std::erase(recenti_, f.get());
+            if (attiva_ == f.get())
+                attiva_ = nullptr;
             f = std::move(form);
             return *f;
         }
@@ -155,10 +166,32 @@ void RegistroForm::TerminaProgramma()
 
 void RegistroForm::Attivata(Form* form)
 {
-    if (attiva_ == form || !form->Caricata())
+    if (!form->Caricata())
+        return;
+    std::erase(recenti_, form);
+    recenti_.push_back(form);
+    if (attiva_ == form)
         return;
     attiva_ = form;
     form->Form_Activate();
+}
+
+void RegistroForm::Chiusa(Form* form)
+{
+    std::erase(recenti_, form);
+    if (attiva_ != form)
+        return;
+    attiva_ = nullptr;
+    // After the closing handler has ended, unless it has activated another window itself.
+    QMetaObject::invokeMethod(this, &RegistroForm::RestituisciAttivazione, Qt::QueuedConnection);
+}
+
+void RegistroForm::RestituisciAttivazione()
+{
+    if (attiva_ || recenti_.empty())
+        return;
+    // Without a window manager nothing else would activate it, and the keys would go nowhere.
+    recenti_.back()->Show();
 }
 
 void RegistroForm::DopoChiusura(Form*)
@@ -171,6 +204,8 @@ FinestraForm::FinestraForm(Form& form) : form_(&form) {}
 
 bool FinestraForm::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowTitleChange && windowTitle().isEmpty() && testAttribute(Qt::WA_WState_Created))
+        MostraTitoloVuoto(this);
     // Message boxes, menus and other programs coming and going leave the registry's active
     // form as it was, so their return activates nothing.
     if (e->type() == QEvent::WindowActivate && form_ && form_->finestra_ == this)

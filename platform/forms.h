@@ -95,10 +95,14 @@ private:
     friend class FinestraForm;
 
     void Attivata(Form* form);
+    void Chiusa(Form* form);
     void DopoChiusura(Form* form);
+    void RestituisciAttivazione();
 
     std::vector<std::unique_ptr<Form>> forms_;
     Form* attiva_ = nullptr;
+    // The loaded forms in the order they were last active, the most recent last.
+    std::vector<Form*> recenti_;
 };
 
 // The top-level window of a loaded form.

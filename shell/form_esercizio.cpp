@@ -116,14 +116,14 @@ void FormEsercizio::SegnaEsatto()
 {
     Incrementa(M.ContaEsatti);
     M.Suoni().SuonoGiusto();
-    EtichettaEsatti->setText(StrIntero(M.ContaEsatti));
+    ScriviEsatti(StrIntero(M.ContaEsatti));
 }
 
 void FormEsercizio::SegnaErrato()
 {
     M.Suoni().SuonoSbagliato();
     Incrementa(M.ContaErrati);
-    EtichettaErrati->setText(StrIntero(M.ContaErrati));
+    ScriviErrati(StrIntero(M.ContaErrati));
 }
 
 void FormEsercizio::AttendiOProsegui(int mossa)
@@ -138,16 +138,27 @@ void FormEsercizio::AttendiOProsegui(int mossa)
 
 void FormEsercizio::AzzeraConteggio()
 {
-    EtichettaEsatti->setText(QStringLiteral("0"));
-    EtichettaErrati->setText(QStringLiteral("0"));
+    AzzeraEtichette();
     M.ContaEsatti = 0;
     M.ContaErrati = 0;
 }
 
 void FormEsercizio::AzzeraEtichette()
 {
-    EtichettaEsatti->setText(QStringLiteral("0"));
-    EtichettaErrati->setText(QStringLiteral("0"));
+    ScriviEsatti(QStringLiteral("0"));
+    ScriviErrati(QStringLiteral("0"));
+}
+
+void FormEsercizio::ScriviEsatti(const QString& testo)
+{
+    EtichettaEsatti->setText(testo);
+    AllargaPerIlTesto(EtichettaEsatti, Pixel(975), Label2->x());
+}
+
+void FormEsercizio::ScriviErrati(const QString& testo)
+{
+    EtichettaErrati->setText(testo);
+    AllargaPerIlTesto(EtichettaErrati, Pixel(855), ComandoIconaSi->x());
 }
 
 void FormEsercizio::ScriviUnita(std::span<const QStringView> simboli)

@@ -58,6 +58,9 @@ protected:
 
 private:
     void CreaMenu();
+    // A counter caption, its label widened as far as the text needs.
+    void ScriviEsatti(const QString& testo);
+    void ScriviErrati(const QString& testo);
     void MenuAzzera_Click();
     void MenuInformazioni_Click();
     void mnuesci_Click();

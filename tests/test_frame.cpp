@@ -82,6 +82,8 @@ private slots:
     void giustaAutomatica();
     void azzeraConteggio();
     void contatoriAlLimite();
+    void contatoriLeggibili_data();
+    void contatoriLeggibili();
     void facceNonFannoNulla();
     void menuDellaFinestra_data();
     void menuDellaFinestra();
@@ -199,6 +201,51 @@ void TestFrame::contatoriAlLimite()
     QCOMPARE(c.suono.Richiesti().size(), std::size_t(2));
 }
 
+void TestFrame::contatoriLeggibili_data()
+{
+    QTest::addColumn<int>("valore");
+    QTest::newRow("9") << 9;
+    QTest::newRow("999") << 999;
+    QTest::newRow("1000") << 1000;
+    QTest::newRow("32767") << 32767;
+}
+
+void TestFrame::contatoriLeggibili()
+{
+    // The whole text shows, in its design place, before "Errati" and before the faces.
+    QFETCH(int, valore);
+    Banco c(true, QStringLiteral("FormeqL"));
+    c.m.ContaEsatti = static_cast<std::int16_t>(valore - 1);
+    c.m.ContaErrati = static_cast<std::int16_t>(valore - 1);
+    c.f->Sbagliata();
+    c.rnd.AccodaIntero(0, 4);
+    c.f->Giusta(0);
+    auto* label2 = c.Controllo<QLabel>(c.f->Nome(), QStringLiteral("Label2"));
+    auto* faccia = c.Bottone("ComandoIconaSi");
+    struct Attesa {
+        const char* nome;
+        QRect design;
+        int limite;
+    };
+    const Attesa attese[] = {{"EtichettaEsatti", Twips(1440, 255, 975, 615), label2->x()},
+                             {"EtichettaErrati", Twips(3840, 255, 855, 615), faccia->x()}};
+    for (const Attesa& a : attese) {
+        auto* l = c.Controllo<QLabel>(c.f->Nome(), QLatin1String(a.nome));
+        const QString testo = QLatin1Char(' ') + QString::number(valore);
+        QCOMPARE(l->text(), testo);
+        QCOMPARE(l->pos(), a.design.topLeft());
+        QCOMPARE(l->height(), a.design.height());
+        const int voluta = l->fontMetrics().horizontalAdvance(testo);
+        QVERIFY2(l->width() >= voluta, a.nome);
+        QCOMPARE(l->width(), std::max(a.design.width(), l->sizeHint().width()));
+        QVERIFY2(l->geometry().right() < a.limite, a.nome);
+    }
+    // Back to the design size once the text fits again.
+    c.Voce("MenuAzzera")->trigger();
+    QCOMPARE(c.Controllo<QLabel>(c.f->Nome(), QStringLiteral("EtichettaEsatti"))->geometry(), attese[0].design);
+    QCOMPARE(c.Controllo<QLabel>(c.f->Nome(), QStringLiteral("EtichettaErrati"))->geometry(), attese[1].design);
+}
+
 void TestFrame::facceNonFannoNulla()
 {
     Banco c(true);
@@ -240,9 +287,14 @@ void TestFrame::menuDellaFinestra()
     QFETCH(QStringList, voci);
     Banco c(true, finestra);
     QStringList trovate;
-    for (QAction* a : c.f->Finestra()->menuBar()->actions())
+    QMenuBar* barra = c.f->Finestra()->menuBar();
+    for (QAction* a : barra->actions())
         trovate << a->objectName() + "=" + a->text();
     QCOMPARE(trovate, voci);
+    // Inside the window even where the desktop offers a global menu.
+    QVERIFY(!barra->isNativeMenuBar());
+    QVERIFY(barra->isVisible());
+    QCOMPARE(barra->window(), c.f->Finestra());
 }
 
 void TestFrame::posizioni()

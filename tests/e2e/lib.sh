@@ -37,6 +37,19 @@ start_x() {
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR
   # Never reach a real audio server, nor start one.
   export PULSE_SERVER=unix:/nonexistent
+  if [ "${ORVANTA_E2E_WM:-}" = openbox ]; then start_openbox; fi
+}
+
+# A window manager on the X server, for what only a desktop shows: titles, and a newly shown
+# window taking the keyboard. Waits until it manages the screen.
+start_openbox() {
+  openbox --sm-disable >"$TMPD/openbox.log" 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start"
 }
 
 start_program() {
