@@ -2,19 +2,10 @@
 # The real program under X with a private CUPS queue: "Stampa scheda" of the length insertion
 # window shows the length sheet, and its "Stampa   " sends one page to the default printer
 # whose picture is the sheet's client area as the screen shows it, scaled to fit and centred.
-# Runs on bare Xvfb, then once more under openbox.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/cups.sh"
 start_x
 start_cups
-if [ -n "${CON_OPENBOX:-}" ]; then
-  openbox >/dev/null 2>&1 &
-  PIDS+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-  done
-fi
 start_program
 
 # The middle of each item of a window's menu bar, from the left: "X" per line. The items are
@@ -105,5 +96,4 @@ awk -v e="$rmse" -v o="$other" 'BEGIN { exit !(o > 2 * e) }' || fail "comparison
 grab "$TMPD/dopo.png" "$x" "$top" 627 458
 d=$(compare -metric AE "$TMPD/schermo.png" "$TMPD/dopo.png" null: 2>&1 || true)
 [ "${d%% *}" -lt 50 ] || fail "the sheet changed by printing ($d pixels)"
-echo "e2e_foglio_abaco: ok${CON_OPENBOX:+ under openbox} (RMSE $rmse)"
-[ -n "${CON_OPENBOX:-}" ] || CON_OPENBOX=1 bash "$0" "$BIN"
+echo "e2e_foglio_abaco: ok${ORVANTA_E2E_WM:+ under $ORVANTA_E2E_WM} (RMSE $rmse)"
