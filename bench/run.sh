@@ -1,13 +1,13 @@
 #!/bin/bash
 # Start-up benchmark: time from exec to the first paint and peak memory of orvanta against a
 # bare Qt Widgets window, under a private X server and session bus.
-#   bench/run.sh [BUILD_DIR]      (RUNS=15 by default)
+#   bench/run.sh [BUILD_DIR]      (RUNS=15 by default; CYCLES=1000 for the open and close cycles)
 set -euo pipefail
 
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 runs=${RUNS:-15}
 schermo=:97
-for programma in misura_avvio orvanta_primo_disegno finestra_minima; do
+for programma in misura_avvio orvanta_primo_disegno finestra_minima cicli_finestre; do
   if [ ! -x "$build/bench/$programma" ]; then
     echo "missing $build/bench/$programma: build the project first" >&2
     exit 1
@@ -46,3 +46,6 @@ bus=$DBUS_SESSION_BUS_PID
 mkdir -m 700 "$lavoro/xdg"
 export DISPLAY=$schermo QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$lavoro/xdg
 "$build/bench/misura_avvio" -n "$runs" "$build/bench/orvanta_primo_disegno" "$build/bench/finestra_minima"
+
+# Resident memory over 1,000 openings of an equivalence and an insertion window from the menu.
+"$build/bench/cicli_finestre" "${CYCLES:-1000}"
