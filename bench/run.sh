@@ -1,14 +1,16 @@
 #!/bin/bash
 # Start-up benchmark: time from exec to the first paint and peak memory of orvanta against a
 # bare Qt Widgets window, under a private X server and session bus; then the responsiveness
-# of the exercise windows: judged moves against a bare label repaint.
-#   bench/run.sh [BUILD_DIR]      (RUNS=15 start-ups, ITEMS=200 items a family by default)
+# of the exercise windows: judged moves against a bare label repaint; then resident memory
+# over repeated openings of windows.
+#   bench/run.sh [BUILD_DIR]      (RUNS=15 start-ups, ITEMS=200 items a family, CYCLES=1000
+#                                  open and close cycles by default)
 set -euo pipefail
 
 build=$(cd "${1:-$(dirname "$0")/../build}" && pwd)
 runs=${RUNS:-15}
 schermo=:97
-for programma in misura_avvio orvanta_primo_disegno finestra_minima misura_risposta; do
+for programma in misura_avvio orvanta_primo_disegno finestra_minima misura_risposta cicli_finestre; do
   if [ ! -x "$build/bench/$programma" ]; then
     echo "missing $build/bench/$programma: build the project first" >&2
     exit 1
@@ -49,3 +51,6 @@ export DISPLAY=$schermo QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$lavoro/xdg
 "$build/bench/misura_avvio" -n "$runs" "$build/bench/orvanta_primo_disegno" "$build/bench/finestra_minima"
 # No audio server: the moves' sounds are asked for and play nowhere.
 PULSE_SERVER=unix:/nonexistent "$build/bench/misura_risposta" -n "${ITEMS:-200}" "$build" 2>/dev/null
+
+# Resident memory over 1,000 openings of an equivalence and an insertion window from the menu.
+"$build/bench/cicli_finestre" "${CYCLES:-1000}"

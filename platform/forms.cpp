@@ -200,7 +200,65 @@ void RegistroForm::DopoChiusura(Form*)
         AlTermine();
 }
 
-FinestraForm::FinestraForm(Form& form) : form_(&form) {}
+namespace {
+bool Input(QEvent::Type tipo)
+{
+    switch (tipo) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A closed window's controls live until their deferred deletion, and input already queued
+// for them (clicks made while the program was busy) would still run their handlers.
+class BarrieraInput final : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!Input(e->type()) || !o->isWidgetType())
+            return false;
+        const auto* finestra = qobject_cast<const FinestraForm*>(static_cast<QWidget*>(o)->window());
+        return finestra && finestra->Chiusa();
+    }
+};
+} // namespace
+
+FinestraForm::FinestraForm(Form& form) : form_(&form)
+{
+    static BarrieraInput* const barriera = [] {
+        auto* b = new BarrieraInput;
+        b->setParent(qApp);
+        qApp->installEventFilter(b);
+        return b;
+    }();
+    Q_UNUSED(barriera);
+}
+
+bool FinestraForm::Chiusa() const
+{
+    return !form_ || form_->finestra_ != this;
+}
 
 bool FinestraForm::event(QEvent* e)
 {
@@ -208,7 +266,7 @@ bool FinestraForm::event(QEvent* e)
         MostraTitoloVuoto(this);
     // Message boxes, menus and other programs coming and going leave the registry's active
     // form as it was, so their return activates nothing.
-    if (e->type() == QEvent::WindowActivate && form_ && form_->finestra_ == this)
+    if (e->type() == QEvent::WindowActivate && !Chiusa())
         form_->registro_.Attivata(form_);
     return QMainWindow::event(e);
 }
@@ -217,6 +275,6 @@ void FinestraForm::closeEvent(QCloseEvent* e)
 {
     // Closing by the frame runs none of the window's handlers.
     e->ignore();
-    if (form_ && form_->finestra_ == this)
+    if (!Chiusa())
         form_->Unload();
 }

@@ -110,6 +110,8 @@ class FinestraForm final : public QMainWindow {
     Q_OBJECT
 public:
     explicit FinestraForm(Form& form);
+    // Closed, its deletion pending: input for it or its controls reaches nothing.
+    bool Chiusa() const;
 
 protected:
     bool event(QEvent* e) override;

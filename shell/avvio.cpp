@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "platform/stile.h"
 #include "shell/immagini.h"
 #include "shell/modulo1.h"
 #include "shell/modulo_colori_suoni.h"
@@ -55,6 +56,7 @@ int EseguiOrvanta(int argc, char** argv, const std::function<void(QApplication&)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ImpostaItaliano(app);
+    InstallaStileStabile();
     QApplication::setWindowIcon(Immagini::TestaAsinello());
 
     CasualeOrologio rnd;

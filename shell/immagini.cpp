@@ -1,5 +1,8 @@
 #include "shell/immagini.h"
 
+#include <QCoreApplication>
+#include <QHash>
+
 static void CaricaRisorse()
 {
     // The pictures live in the core library, which the linker would otherwise leave out.
@@ -7,11 +10,24 @@ static void CaricaRisorse()
 }
 
 namespace {
+// One icon per picture for the whole run: the pixmap cache keys an icon's pictures by the
+// icon, so a new icon at every load would leave new keys behind at every load.
 QIcon Svg(const char* nome)
 {
     static const bool caricate = (CaricaRisorse(), true);
     Q_UNUSED(caricate);
-    return QIcon(QStringLiteral(":/immagini/") + QLatin1String(nome));
+    static QHash<const char*, QIcon>* icone = nullptr;
+    if (!icone) {
+        icone = new QHash<const char*, QIcon>;
+        qAddPostRoutine([] {
+            delete icone;
+            icone = nullptr;
+        });
+    }
+    auto it = icone->find(nome);
+    if (it == icone->end())
+        it = icone->insert(nome, QIcon(QStringLiteral(":/immagini/") + QLatin1String(nome)));
+    return *it;
 }
 } // namespace
 

@@ -6,13 +6,32 @@
 #include "support/ambiente.h"
 #include "support/form_finta.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
 
 namespace {
+// A click or a key queued for a control, as the window system delivers it later.
+void AccodaClic(QWidget* controllo)
+{
+    const QPointF punto = QRectF(controllo->rect()).center();
+    const QPointF globale = controllo->mapToGlobal(punto);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(controllo, new QMouseEvent(tipo, punto, globale, Qt::LeftButton,
+                                                               tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                               Qt::NoModifier));
+}
+
+void AccodaTasto(QWidget* controllo, Qt::Key tasto)
+{
+    for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(controllo, new QKeyEvent(tipo, tasto, Qt::NoModifier));
+}
+
 QColor ColoreTabella(int voce)
 {
     return Colore(TabellaColori[static_cast<std::size_t>(voce - 1)]);
@@ -72,6 +91,8 @@ private slots:
     void coloriDellaTabella();
     void toolkitInItaliano();
     void invioPremeIlBottone();
+    void clicInCodaPerIlMenuChiuso();
+    void tastoInCodaPerIlMenuChiuso();
 };
 
 void TestShell::mainMostraAvvioInUnColore()
@@ -423,6 +444,42 @@ void TestShell::invioPremeIlBottone()
     p.dialoghi.Accoda(Risposta::No);
     QTest::keyClick(p.Controllo<QWidget>(NomiFinestre::Menu, QStringLiteral("Command1")), Qt::Key_Return);
     QCOMPARE(p.dialoghi.Richieste().size(), std::size_t(1));
+}
+
+void TestShell::clicInCodaPerIlMenuChiuso()
+{
+    // Clicks on three menu buttons queued before the first is handled: the first opens its
+    // window and closes the menu; the others reach nothing.
+    Programma p;
+    p.FinoAlMenu();
+    for (const char* bottone : {"Command2", "Command3", "Command8"})
+        AccodaClic(p.Controllo<QWidget>(NomiFinestre::Menu, QLatin1String(bottone)));
+    p.rnd.AccodaIntero(0, 18);
+    Ambiente::Attendi();
+    Ambiente::Attendi();
+    QVERIFY(p.Finta(QStringLiteral("FormeqL")).Caricata());
+    int aperte = 0;
+    for (const QString& nome : NomiFinestre::Esercizi)
+        aperte += p.Finta(nome).caricamenti;
+    QCOMPARE(aperte, 1);
+    QVERIFY(!p.Finestra(NomiFinestre::Menu).Caricata());
+    QCOMPARE(p.Finta(QStringLiteral("FormeqL")).attivazioni, 1);
+}
+
+void TestShell::tastoInCodaPerIlMenuChiuso()
+{
+    // Enter queued for the menu's "Esci" after a click that closes the menu asks nothing,
+    // and does not reach the window that opened.
+    Programma p;
+    p.FinoAlMenu();
+    QWidget* esci = p.Controllo<QWidget>(NomiFinestre::Menu, QStringLiteral("Command1"));
+    AccodaClic(p.Controllo<QWidget>(NomiFinestre::Menu, QStringLiteral("Command4")));
+    AccodaTasto(esci, Qt::Key_Return);
+    Ambiente::Attendi();
+    Ambiente::Attendi();
+    QVERIFY(p.Finta(QStringLiteral("FormeqS")).Caricata());
+    QVERIFY(p.dialoghi.Richieste().empty());
+    QVERIFY(!p.terminato);
 }
 
 QTEST_MAIN(TestShell)

@@ -1,5 +1,6 @@
 #include "support/ambiente.h"
 
+#include "platform/stile.h"
 #include "shell/avvio.h"
 #include "shell/nomi_finestre.h"
 
@@ -12,6 +13,7 @@ Ambiente::Ambiente(Finestre finestre)
 {
     static const bool italiano = [] {
         ImpostaItaliano(*qApp);
+        InstallaStileStabile();
         return true;
     }();
     Q_UNUSED(italiano);
