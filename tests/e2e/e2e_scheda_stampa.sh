@@ -48,24 +48,28 @@ open_sheet
 mapfile -t questions < <(sed -n 's/^    \(.* = [a-z]*\)  ___________$/\1/p' "$TMPD/scheda.txt")
 [ ${#questions[@]} = 20 ] || fail "${#questions[@]} items on the sheet on screen: $(cat "$TMPD/scheda.txt")"
 
-# Blanks as pdftotext lays them out are not the printed ones: compare words.
-words() { pdftotext -layout "$1" - | tr -s ' ' | sed 's/^ //; s/ $//'; }
+# Blanks as pdftotext lays them out are not the printed ones (it may even join two words):
+# compare the texts without blanks.
+words() { pdftotext -layout "$1" - | tr -d ' '; }
+nospace() { tr -d ' ' <<<"$1"; }
+TITLE_WORDS=$(nospace "Esegui le equivalenze: misure di lunghezza.")
 
 press_sheet
 wait_jobs 1
 words "$(spooled_pdf 1)" >"$TMPD/stampata.txt" || fail "spooled worksheet is no PDF"
-grep -qx "Esegui le equivalenze: misure di lunghezza." "$TMPD/stampata.txt" || fail "printed worksheet has no title"
-mapfile -t printed < <(sed -n 's/^\(.* = [a-z]*\) ___________$/\1/p' "$TMPD/stampata.txt")
-[ "${printed[*]}" = "${questions[*]}" ] || fail "printed items differ from the sheet: ${printed[*]} | ${questions[*]}"
+grep -qx "$TITLE_WORDS" "$TMPD/stampata.txt" || fail "printed worksheet has no title"
+mapfile -t printed < <(sed -n 's/^\(.*=[a-z]*\)___________$/\1/p' "$TMPD/stampata.txt")
+mapfile -t expected_items < <(printf '%s\n' "${questions[@]}" | tr -d ' ')
+[ "${printed[*]}" = "${expected_items[*]}" ] || fail "printed items differ from the sheet: ${printed[*]} | ${expected_items[*]}"
 
 press_key
 wait_jobs 2
 words "$(spooled_pdf 2)" >"$TMPD/chiave.txt" || fail "spooled answer key is no PDF"
-grep -qx "Esegui le equivalenze: misure di lunghezza." "$TMPD/chiave.txt" || fail "printed key has no title"
-mapfile -t keyed < <(grep ' = ' "$TMPD/chiave.txt")
+grep -qx "$TITLE_WORDS" "$TMPD/chiave.txt" || fail "printed key has no title"
+mapfile -t keyed < <(grep '=' "$TMPD/chiave.txt")
 [ ${#keyed[@]} = 20 ] || fail "${#keyed[@]} lines in the printed key: $(cat "$TMPD/chiave.txt")"
 for i in "${!questions[@]}"; do
-  expected="${questions[$i]} $($ATSPI chiave "${questions[$i]}")"
+  expected=$(nospace "${questions[$i]} $($ATSPI chiave "${questions[$i]}")")
   [ "${keyed[$i]}" = "$expected" ] || fail "key line $i: '${keyed[$i]}', expected '$expected'"
 done
 

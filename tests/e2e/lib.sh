@@ -7,7 +7,9 @@ TMPD=$(mktemp -d)
 PIDS=()
 cleanup() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$TMPD"
+  # A server still writing into the folder as it goes would leave it half removed.
+  for p in "${PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$TMPD" 2>/dev/null || true
 }
 trap cleanup EXIT
 
