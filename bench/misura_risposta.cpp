@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/drag.h"
 #include "platform/forms.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "shell/avvio.h"
@@ -220,7 +221,8 @@ int main(int argc, char** argv)
     DialoghiScriptati dialoghi;
     SuonoQt suono(build);
     RegistroForm forms;
-    Modulo1 modulo(Servizi{rnd, dialoghi, suono, forms, build});
+    StampanteRegistrata stampante;
+    Modulo1 modulo(Servizi{rnd, dialoghi, suono, forms, build, stampante});
     RegistraFinestre(forms, modulo);
     modulo.AttendiBottone = true;
 
