@@ -3,7 +3,8 @@ types; AT-SPI only reads (texts, and where the controls stand on the screen). Fr
 screen to the menu, then each exercise opened from its menu button: one wrong and one right
 move, "Azzera conteggio", one more wrong move, "Esci" answered No and then "Sì", and the next
 window opens with both counters at 0. Last, the menu's "Esci" answered "Sì" ends the program.
-A picture of every window is kept in the folder given.
+Where a printing window is part of the road, it is opened and printed once. A picture of every
+window is kept in the folder given.
 
     /usr/bin/python3 percorsi.py PICTURES_FOLDER SCRATCH_FOLDER
 
@@ -20,6 +21,7 @@ sys.dont_write_bytecode = True
 from lettore import MENU, attendi, contatore, estensioni, fail, programma, visibili  # noqa: E402
 
 FOTO, TMP = sys.argv[1], sys.argv[2]
+STAMPE = os.path.join(TMP, "stampe")
 GIUSTA, SBAGLIATA = "giusta", "sbagliata"
 
 
@@ -276,12 +278,76 @@ class Trascinamento:
         fail("%s: no %s drop found" % (w.nome, voluta))
 
 
+class Simboli:
+    """The unit's name is read, and the symbol buttons, one per unit from the largest, are
+    pressed from the left until one is judged as wanted; the right one must be the button of
+    the name's unit."""
+
+    def __init__(self, nomi):
+        self.nomi = nomi
+
+    def cerca(self, w, voluta):
+        for _ in range(3):
+            nome = attendi(lambda: [e.name for e in etichette(w.f) if e.name in self.nomi],
+                           "%s: no unit name read" % w.nome)[0]
+            simboli = sorted((b for b in bottoni(w.f) if b.name not in ("", "avanti")),
+                             key=lambda b: estensioni(b)[0])
+            for i, b in enumerate(simboli):
+                verdetto = w.giudica(lambda: clic(b))
+                if verdetto == GIUSTA and i != self.nomi.index(nome):
+                    fail("%s: %r taken as the symbol of %r" % (w.nome, b.name, nome))
+                if verdetto == voluta:
+                    return
+                if w.finito:
+                    break
+        fail("%s: no %s press found" % (w.nome, voluta))
+
+
+class Stampa:
+    """The printing window that "Stampa scheda" opens over the exercise window: shown, printed
+    once and closed, back to the exercise window. Each print is written to the jobs list
+    (STAMPE) with a text that the printed job must hold, for the caller to check on the queue."""
+
+    def __init__(self, nome, stampa, esci, testo=""):
+        self.nome, self.stampa, self.esci, self.testo = nome, stampa, esci, testo
+
+    @staticmethod
+    def finestra(app):
+        return [f for f in finestre(app) if "Esatti" not in [e.name for e in etichette(f)]]
+
+    def percorri(self, app, w):
+        clic(voce_menu(w.f, "Stampa scheda"))
+        f = attendi(lambda: self.finestra(app), "%s: %s not shown by Stampa scheda" % (w.nome, self.nome))[0]
+        foto(os.path.join(FOTO, self.nome + ".png"), f)
+        self.stampa(f)
+        with open(STAMPE, "a", encoding="utf-8") as lavori:
+            lavori.write(self.testo + "\n")
+        self.esci(f)
+        attendi(lambda: not self.finestra(app) and mostrato(w.f),
+                "%s: Esci of %s did not lead back to the exercise window" % (w.nome, self.nome))
+
+
+# The equivalence worksheet and the abacus sheets, by the window's kind of measure.
+def scheda_equivalenze(misura):
+    return Stampa("formStampa", lambda f: clic(bottone(f, "Stampa scheda")),
+                  lambda f: clic(bottone(f, "Esci")), "Esegui le equivalenze: misure di %s." % misura)
+
+
+def foglio_abaco(nome):
+    return Stampa(nome, lambda f: clic(voce_menu(f, "Stampa")), lambda f: clic(voce_menu(f, "Esci")))
+
+
 LUNGHEZZA = ["km", "hm", "dam", "m", "dm", "cm", "mm"]
 CAPACITA = ["kl", "hl", "dal", "l", "dl", "cl", "ml"]
 PESO = ["t", "q", "Mg", "kg", "hg", "dag", "g", "dg", "cg", "mg"]
 SUPERFICIE = ["kmq", "hmq", "damq", "mq", "dmq", "cmq", "mmq"]
+NOMI_LUNGHEZZA = ["chilometro", "ettometro", "decametro", "metro", "decimetro", "centimetro", "millimetro"]
+NOMI_CAPACITA = ["ettolitro", "decalitro", "litro", "decilitro", "centilitro", "millilitro"]
+NOMI_PESO = ["tonnellata", "quintale", "miriagrammo", "chilogrammo", "ettogrammo", "decagrammo",
+             "grammo", "decigrammo", "centigrammo", "milligrammo"]
+NOMI_SUPERFICIE = [n + " quadrato" for n in NOMI_LUNGHEZZA]
 
-# The roads taken, in this order: (the window, its family).
+# The roads taken, in this order: (the window, its family[, its printing window]).
 PERCORSO = [
     ("FormeqL", Equivalenze(LUNGHEZZA, 10)),
     ("FormeqC", Equivalenze(CAPACITA, 10)),
@@ -306,7 +372,7 @@ def apri(app, nome):
     return Esercizio(app, nome, f[0])
 
 
-def esercizio(app, nome, famiglia, primo):
+def esercizio(app, nome, famiglia, stampa, primo):
     w = apri(app, nome)
     w.attendi_contatori("0", "0", "on opening")
     attendi(w.avanti, "%s: no avanti in wait mode" % nome)
@@ -316,6 +382,8 @@ def esercizio(app, nome, famiglia, primo):
     famiglia.cerca(w, SBAGLIATA)
     famiglia.cerca(w, GIUSTA)
     foto(os.path.join(FOTO, nome + ".png"), w.f)
+    if stampa:
+        stampa.percorri(app, w)
 
     volto = os.path.join(TMP, "prima_azzera.png")
     attendi(lambda: w.foto_volto(volto), "%s: no face" % nome)
@@ -347,8 +415,9 @@ def main():
             "the start screen stays after Avvio")
     foto(os.path.join(FOTO, "FormMenu.png"), menu)
 
-    for i, (nome, famiglia) in enumerate(PERCORSO):
-        esercizio(app, nome, famiglia, i == 0)
+    open(STAMPE, "w").close()
+    for i, (nome, famiglia, *stampa) in enumerate(PERCORSO):
+        esercizio(app, nome, famiglia, stampa[0] if stampa else None, i == 0)
 
     menu = attendi(lambda: menu_principale(app), "no menu at the end")
     clic(bottone(menu, "Esci"))
