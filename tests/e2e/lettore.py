@@ -42,7 +42,7 @@ def attendi(condizione, cosa, secondi=10.0):
             return valore
         if time.monotonic() > fine:
             fail(cosa() if callable(cosa) else cosa)
-        time.sleep(0.1)
+        time.sleep(0.05)
 
 
 def programma():

@@ -62,11 +62,6 @@ def foto(percorso, acc):
                     "+repage", percorso], check=True)
 
 
-def stessa(a, b):
-    r = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
-    return r.stderr.split(" ")[0].strip() == "0"
-
-
 # The program's windows, read afresh.
 
 def mostrato(acc):
@@ -141,9 +136,9 @@ class Esercizio:
         facce = [b for b in bottoni(finestra) if b.name == ""]
         if len(facce) != 1:
             fail("%s: %d faces shown on opening" % (nome, len(facce)))
+        # The two faces stand at one place; the sad one shows on opening.
         self.zona_volto = estensioni(facce[0])
-        self.triste = os.path.join(TMP, nome + "_triste.png")
-        attendi(lambda: self.foto_volto(self.triste), "%s: no picture of the face" % nome)
+        self.triste = facce[0].getIndexInParent()
 
     def esatti(self):
         return contatore(self.f, "Esatti")
@@ -165,20 +160,13 @@ class Esercizio:
         a = self.avanti()
         return a is not None and a.getState().contains(pyatspi.STATE_ENABLED)
 
-    def foto_volto(self, percorso):
-        """The face on screen, where exactly one face must stand."""
+    def volto(self):
+        """Which face is on screen, where exactly one must stand."""
         qui = [b for b in bottoni(self.f) if b.name == "" and estensioni(b) == self.zona_volto]
-        if len(qui) != 1:
-            return False
-        # Inside the button's edge: its corners show the window's colour, which changes.
-        x, y, w, h = self.zona_volto
-        subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (w - 8, h - 8, x + 4, y + 4),
-                        "+repage", percorso], check=True)
-        return True
+        return qui[0].getIndexInParent() if len(qui) == 1 else None
 
     def attendi_volto(self, felice, quando):
-        ora = os.path.join(TMP, "volto.png")
-        attendi(lambda: self.foto_volto(ora) and stessa(ora, self.triste) != felice,
+        attendi(lambda: self.volto() is not None and (self.volto() != self.triste) == felice,
                 "%s %s: no %s face" % (self.nome, quando, "happy" if felice else "sad"))
 
     def giudica(self, mossa, bersaglio=None):
@@ -385,12 +373,11 @@ def esercizio(app, nome, famiglia, stampa, primo):
     if stampa:
         stampa.percorri(app, w)
 
-    volto = os.path.join(TMP, "prima_azzera.png")
-    attendi(lambda: w.foto_volto(volto), "%s: no face" % nome)
+    volto = attendi(w.volto, "%s: no face" % nome)
     clic(voce_menu(w.f, "Azzera conteggio"))
     w.attendi_contatori("0", "0", "after Azzera conteggio")
-    ora = os.path.join(TMP, "dopo_azzera.png")
-    attendi(lambda: w.foto_volto(ora) and stessa(ora, volto), "%s: Azzera conteggio changed the face" % nome)
+    if w.volto() != volto:
+        fail("%s: Azzera conteggio changed the face" % nome)
 
     # Counters that are not 0 when leaving: the menu's return must clear them.
     famiglia.cerca(w, SBAGLIATA)
