@@ -40,7 +40,7 @@ start_window_manager() {
     openbox --sm-disable >"$TMPD/openbox.log" 2>&1 &
   PIDS+=($!)
   for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null && return 0
     sleep 0.05
   done
   fail "openbox did not take the screen: $(cat "$TMPD/openbox.log")"
