@@ -3,9 +3,7 @@
 # texts, the counters readable (tests/e2e/accessibilita.py).
 source "$(dirname "$0")/lib.sh"
 start_x
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$TMPD/atspi.log" 2>&1 &
-PIDS+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility
 start_program
 /usr/bin/python3 "$(dirname "$0")/accessibilita.py" || { cat "$TMPD/program.log" >&2; exit 1; }
 echo "e2e_accessibilita: ok"

@@ -54,6 +54,25 @@ start_openbox() {
   fail "openbox did not start"
 }
 
+# A window manager, as on a real desktop: openbox, once it has taken the screen.
+start_window_manager() {
+  XDG_CONFIG_HOME="$TMPD/config" XDG_CACHE_HOME="$TMPD/cache" \
+    openbox --sm-disable >"$TMPD/openbox.log" 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null && return 0
+    sleep 0.05
+  done
+  fail "openbox did not take the screen: $(cat "$TMPD/openbox.log")"
+}
+
+# The accessibility bus, on which the program's controls are read (tests/e2e/lettore.py).
+start_accessibility() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$TMPD/atspi.log" 2>&1 &
+  PIDS+=($!)
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 start_program() {
   "$BIN" >"$TMPD/program.log" 2>&1 &
   PROGRAM=$!

@@ -1,0 +1,101 @@
+"""Reading the running program over AT-SPI, as a screen reader does: its controls by role and
+text, their places on the screen, and the counters beside "Esatti" and "Errati". Shared by the
+end-to-end drivers run with /usr/bin/python3 (pyatspi)."""
+import sys
+import time
+
+import pyatspi
+
+# The main menu's sixteen buttons by their captions, blanks included, with the window each opens.
+MENU = {
+    "              Ordinare l'abaco                 misure di lunghezza": "FormOrdl",
+    "              Ordinare l'abaco                 misure di capacità ": "FormOrdc",
+    "              Ordinare l'abaco                 misure di peso": "FormOrdp",
+    "              Ordinare l'abaco                 misure di superficie": "FormOrds",
+    "    Abbinare il simbolo alla parola      misure di lunghezza": "FormSimL",
+    "    Abbinare il simbolo alla parola      misure di capacità": "FormSimC",
+    "    Abbinare il simbolo alla parola      misure di peso": "FormSimP",
+    "    Abbinare il simbolo alla parola      misure di superficie": "FormSimS",
+    "              Inserire nell'abaco                 misure di lunghezza": "FormInsL",
+    "              Inserire nell'abaco                 misure di capacità ": "FormInsC",
+    "              Inserire nell'abaco                 misure di peso": "FormInsP",
+    "              Inserire nell'abaco               misure di superficie": "FormInsS",
+    " Equivalenze con misure di lunghezza": "FormeqL",
+    " Equivalenze con misure di peso": "Formeqp",
+    " Equivalenze con misure di capacità": "FormeqC",
+    " Equivalenze con misure di superficie": "FormeqS",
+}
+
+
+def fail(cosa):
+    print("FAIL: " + cosa, file=sys.stderr)
+    sys.exit(1)
+
+
+def attendi(condizione, cosa, secondi=10.0):
+    """Polls until condizione() gives something true, and returns it; cosa may be a callable,
+    called only on failure, for a message that shows what was last read."""
+    fine = time.monotonic() + secondi
+    while True:
+        valore = condizione()
+        if valore:
+            return valore
+        if time.monotonic() > fine:
+            fail(cosa() if callable(cosa) else cosa)
+        time.sleep(0.05)
+
+
+def programma():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "orvanta":
+            return app
+    return None
+
+
+def visibili(radice, ruolo):
+    """The controls of a role on screen under radice (the program or one of its windows), read
+    afresh."""
+    radice.clearCache()
+    trovati = []
+
+    def scendi(acc):
+        for figlio in acc:
+            if figlio is None or not figlio.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            if figlio.getRole() == ruolo:
+                trovati.append(figlio)
+            scendi(figlio)
+
+    scendi(radice)
+    return trovati
+
+
+def nomi(radice, ruolo):
+    return [c.name for c in visibili(radice, ruolo)]
+
+
+def premi(radice, ruolo, nome):
+    for c in visibili(radice, ruolo):
+        if c.name == nome:
+            c.queryAction().doAction(0)
+            return
+    fail("no %r to press" % nome)
+
+
+def estensioni(acc):
+    """The control's place on the screen: x, y, width, height."""
+    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def contatore(radice, didascalia):
+    """The text of the counter label beside the caption "Esatti" or "Errati": the nearest
+    label to the caption's right on the same row."""
+    etichette = [(c, estensioni(c)) for c in visibili(radice, pyatspi.ROLE_LABEL)]
+    testa = [e for c, e in etichette if c.name == didascalia]
+    if len(testa) != 1:
+        return None
+    tx, ty, tw, th = testa[0]
+    accanto = [(x - tx, c.name) for c, (x, y, w, h) in etichette
+               if x > tx + tw // 2 and y < ty + th and ty < y + h]
+    return min(accanto)[1] if accanto else None
