@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <qdrawutil.h>
 
@@ -77,6 +78,37 @@ BottoneImmagine::BottoneImmagine(const QIcon& immagine, const QString& testo, QW
     setText(testo);
     setToolButtonStyle(testo.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void BottoneImmagine::paintEvent(QPaintEvent* e)
+{
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    const int largo = width() - 6;
+    if (opt.toolButtonStyle != Qt::ToolButtonTextUnderIcon || fontMetrics().horizontalAdvance(opt.text) <= largo) {
+        QToolButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    const QString testo = opt.text;
+    const QIcon immagine = opt.icon;
+    opt.text.clear();
+    opt.icon = QIcon();
+    p.drawComplexControl(QStyle::CC_ToolButton, opt);
+    const bool premuto = opt.state & (QStyle::State_Sunken | QStyle::State_On);
+    const QPoint spinta = premuto ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+                                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this))
+                                  : QPoint();
+    const QSize lato = iconSize();
+    const int righe = 2;
+    const int altoTesto = fontMetrics().lineSpacing() * righe;
+    // The picture and two lines of caption, centred together as far as the height allows.
+    const int cima = std::max(1, (height() - lato.height() - altoTesto) / 2);
+    const QRect posto(QPoint((width() - lato.width()) / 2, cima) + spinta, lato);
+    immagine.paint(&p, posto, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QRect righeTesto(QPoint(3, posto.bottom() + 1) + spinta, QPoint(width() - 4, height() - 1) + spinta);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(righeTesto, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, testo);
 }
 
 void BottoneImmagine::keyPressEvent(QKeyEvent* e)

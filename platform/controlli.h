@@ -37,6 +37,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A caption wider than the button breaks at its blanks, as on a graphical button of the
+    // desktop, instead of being cut short with an ellipsis.
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A graphical command button: its face is painted flat in its own background colour, which

@@ -337,14 +337,22 @@ NOMI_SUPERFICIE = [n + " quadrato" for n in NOMI_LUNGHEZZA]
 
 # The roads taken, in this order: (the window, its family[, its printing window]).
 PERCORSO = [
-    ("FormeqL", Equivalenze(LUNGHEZZA, 10)),
+    ("FormeqL", Equivalenze(LUNGHEZZA, 10), scheda_equivalenze("lunghezza")),
     ("FormeqC", Equivalenze(CAPACITA, 10)),
     ("Formeqp", Equivalenze(PESO, 10)),
     ("FormeqS", Equivalenze(SUPERFICIE, 100)),
-    ("FormInsL", Trascinamento()),
+    ("FormInsL", Trascinamento(), foglio_abaco("formStampa3")),
     ("FormInsC", Trascinamento()),
     ("FormInsP", Trascinamento()),
     ("FormInsS", Trascinamento()),
+    ("FormOrdl", Trascinamento()),
+    ("FormOrdc", Trascinamento()),
+    ("FormOrdp", Trascinamento()),
+    ("FormOrds", Trascinamento()),
+    ("FormSimL", Simboli(NOMI_LUNGHEZZA)),
+    ("FormSimC", Simboli(NOMI_CAPACITA)),
+    ("FormSimP", Simboli(NOMI_PESO)),
+    ("FormSimS", Simboli(NOMI_SUPERFICIE)),
 ]
 
 
