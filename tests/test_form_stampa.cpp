@@ -269,12 +269,6 @@ void TestFormStampa::chiusura()
     Ambiente::Attendi();
     QVERIFY(!b.S().Caricata());
     QVERIFY(b.Finestra(b.esercizio).Caricata());
-    // Where the platform hands the activation to nobody, the user's click on the window
-    // behind does it.
-    if (b.m.Forms().Attiva() != &b.Finestra(b.esercizio)) {
-        b.Finestra(b.esercizio).Finestra()->activateWindow();
-        Ambiente::Attendi();
-    }
     QVERIFY(!b.terminato);
     QVERIFY(b.dialoghi.Richieste().empty());
     QVERIFY(b.stampante.Lavori().empty());
