@@ -9,7 +9,9 @@
 // painted and handed to the window system. Each family is one entry of Famiglie below.
 
 #include "exercises/abacus_insertion/form_inserimento.h"
+#include "exercises/abacus_ordering/form_ordinamento.h"
 #include "exercises/equivalences/form_equivalenze.h"
+#include "exercises/symbol_matching/form_simboli.h"
 #include "platform/controlli.h"
 #include "platform/design.h"
 #include "platform/dialogs.h"
@@ -26,6 +28,13 @@
 #include <QMainWindow>
 #include <QTest>
 #include <QToolButton>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(nome) ((void)(nome))
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -91,16 +100,21 @@ void Quieta()
 // The samples of every kind of move, in ms, and the way to take one.
 class Banco {
 public:
-    explicit Banco(FineRidisegno& fine) : fine_(fine) {}
+    Banco(FineRidisegno& fine, std::string famiglia) : fine_(fine), famiglia_(std::move(famiglia)) {}
 
     void Misura(const std::string& mossa, QWidget* finestra, const std::function<void()>& azione)
     {
         Quieta();
         fine_.Attendi(finestra);
+        // Under callgrind (bench/istruzioni.sh) each move is counted on its own; elsewhere
+        // these do nothing.
+        CALLGRIND_ZERO_STATS;
         const long long inizio = Adesso();
         azione();
         while (fine_.Fine() == 0 && Adesso() - inizio < AttesaMassimaNs)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const std::string conto = famiglia_ + " | " + mossa;
+        CALLGRIND_DUMP_STATS_AT(conto.c_str());
         if (fine_.Fine() == 0) {
             ++senzaRidisegno_[mossa];
             return;
@@ -116,6 +130,7 @@ public:
 
 private:
     FineRidisegno& fine_;
+    std::string famiglia_;
     std::vector<std::string> ordine_;
     std::map<std::string, std::vector<double>> campioni_;
     std::map<std::string, int> senzaRidisegno_;
@@ -187,6 +202,37 @@ void GiroInserimento(Banco& b, Form& form, const Modulo1& m)
     Clic(b, "avanti", f.BottoneAvanti);
 }
 
+// Each tile onto a header of another symbol, then onto its own.
+void GiroOrdinamento(Banco& b, Form& form, const Modulo1& m)
+{
+    auto& f = static_cast<FormOrdinamento&>(form);
+    std::vector<BottoneTrascinabile*> tessere;
+    for (const auto& t : f.ComandoNumero)
+        if (t)
+            tessere.push_back(t);
+    for (std::size_t n = 0; n < tessere.size(); ++n) {
+        BottoneTrascinabile* tessera = tessere[n];
+        QWidget* giusta = nullptr;
+        QWidget* sbagliata = nullptr;
+        for (std::size_t k = 0; k < f.EtNumero.size(); ++k)
+            if (f.EtNumero[k])
+                (m.Unita[k] == tessera->text() ? giusta : sbagliata) = f.EtNumero[k];
+        Trascina(b, "trascinamento sull'intestazione sbagliata", tessera, sbagliata);
+        Trascina(b, n + 1 < tessere.size() ? "trascinamento giusto" : "trascinamento giusto, ultima tessera",
+                 tessera, giusta);
+    }
+    Clic(b, "avanti", f.BottoneAvanti);
+}
+
+void GiroSimboli(Banco& b, Form& form, const Modulo1&)
+{
+    auto& f = static_cast<FormSimboli&>(form);
+    const auto giusto = static_cast<std::size_t>(f.Domanda);
+    Clic(b, "simbolo sbagliato", f.ComandoNumero[(giusto + 1) % f.ComandoNumero.size()]);
+    Clic(b, "simbolo giusto", f.ComandoNumero[giusto]);
+    Clic(b, "avanti", f.BottoneAvanti);
+}
+
 struct Famiglia {
     const char* nome;
     const char* finestra;
@@ -197,6 +243,8 @@ struct Famiglia {
 const Famiglia Famiglie[] = {
     {"equivalenze", "FormeqL", GiroEquivalenze},
     {"inserimento nell'abaco", "FormInsL", GiroInserimento},
+    {"ordinamento nell'abaco", "FormOrdl", GiroOrdinamento},
+    {"simboli", "FormSimL", GiroSimboli},
 };
 
 } // namespace
@@ -245,8 +293,8 @@ int main(int argc, char** argv)
                 "90%", "x etich.", "x in fin.");
     bool tutteEntro = true;
     for (const Famiglia& fam : Famiglie) {
-        Banco mosse(fine);
-        Banco metri(fine);
+        Banco mosse(fine, fam.nome);
+        Banco metri(fine, fam.nome);
         forms.Mostra(QString::fromLatin1(fam.finestra));
         Form* form = forms.Trova(QString::fromLatin1(fam.finestra));
         if (!form || !form->Caricata() || !QTest::qWaitForWindowExposed(form->Finestra())) {

@@ -21,33 +21,7 @@ if [ -e "/tmp/.X${schermo#:}-lock" ]; then
   exit 1
 fi
 
-lavoro=$(mktemp -d)
-xvfb=
-bus=
-fine() {
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
-  rm -rf "$lavoro"
-}
-trap fine EXIT
-
-Xvfb "$schermo" -screen 0 1280x1024x24 -nolisten tcp >"$lavoro/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  xdpyinfo -display "$schermo" >/dev/null 2>&1 && break
-  kill -0 "$xvfb" 2>/dev/null || { cat "$lavoro/xvfb.log" >&2; exit 1; }
-  sleep 0.05
-done
-xdpyinfo -display "$schermo" >/dev/null 2>&1 || { echo "Xvfb did not answer" >&2; exit 1; }
-
-eval "$(dbus-launch --sh-syntax)"
-bus=$DBUS_SESSION_BUS_PID
-
-mkdir -m 700 "$lavoro/xdg"
-export DISPLAY=$schermo QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$lavoro/xdg
+. "$(dirname "$0")/schermo.sh"
 "$build/bench/misura_avvio" -n "$runs" "$build/bench/orvanta_primo_disegno" "$build/bench/finestra_minima"
 # No audio server: the moves' sounds are asked for and play nowhere.
 PULSE_SERVER=unix:/nonexistent "$build/bench/misura_risposta" -n "${ITEMS:-200}" "$build" 2>/dev/null
