@@ -13,7 +13,7 @@ fine() {
 }
 trap fine EXIT
 
-Xvfb "$schermo" -screen 0 1280x1024x24 -nolisten tcp >"$lavoro/xvfb.log" 2>&1 &
+Xvfb "$schermo" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$lavoro/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
   xdpyinfo -display "$schermo" >/dev/null 2>&1 && break

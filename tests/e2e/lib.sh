@@ -17,22 +17,41 @@ fail() {
   echo "FAIL: $*" >&2
   # What the program said, sanitizer reports included.
   if [ -s "$TMPD/program.log" ]; then echo "-- program log:" >&2; tail -n 40 "$TMPD/program.log" >&2; fi
+  # And the X server's, when the program could not reach it.
+  if [ -n "${XVFB:-}" ]; then
+    kill -0 "$XVFB" 2>/dev/null || echo "-- the X server $DISPLAY has exited" >&2
+    if [ -s "$TMPD/xvfb.log" ]; then echo "-- X server log:" >&2; tail -n 20 "$TMPD/xvfb.log" >&2; fi
+  fi
   exit 1
 }
 
 start_x() {
-  Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$TMPD/display" >/dev/null 2>&1 &
-  PIDS+=($!)
-  for _ in $(seq 100); do
-    [ -s "$TMPD/display" ] && break
-    sleep 0.05
+  # A display number that no other test used a moment ago (-displayfd hands out the lowest
+  # free one): a server going away removes its socket by name, even when a new server of the
+  # same number has just made it, and the program would then reach no server at all.
+  # -noreset: nor should the server reset each time its last client goes.
+  local n
+  XVFB=""
+  for _ in $(seq 50); do
+    n=$((200 + RANDOM % 700))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$TMPD/xvfb.log" 2>&1 &
+    XVFB=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+      kill -0 "$XVFB" 2>/dev/null || break
+      xdpyinfo >/dev/null 2>&1 && break
+      sleep 0.05
+    done
+    # Ours only while it runs: another test may have taken the number meanwhile.
+    if kill -0 "$XVFB" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
+      PIDS+=("$XVFB")
+      break
+    fi
+    kill "$XVFB" 2>/dev/null || true
+    XVFB=""
   done
-  export DISPLAY=":$(head -n1 "$TMPD/display")"
-  for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-  done
-  xdpyinfo >/dev/null 2>&1 || fail "no X server"
+  [ -n "$XVFB" ] || fail "no X server"
   eval "$(dbus-launch --sh-syntax)"
   PIDS+=("$DBUS_SESSION_BUS_PID")
   export XDG_RUNTIME_DIR="$TMPD/xdg"; mkdir -m 700 "$XDG_RUNTIME_DIR"
