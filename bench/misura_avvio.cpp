@@ -8,6 +8,8 @@
 // paint (see primo_disegno.h) and ends. The peak memory is the child's maximum resident
 // set, from wait4.
 
+#include "bench/tempi.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -27,6 +29,9 @@
 
 namespace {
 
+using misura::Adesso;
+using misura::Mediana;
+
 constexpr double ObiettivoTempo = 1.15;
 constexpr double ObiettivoMemoria = 1.25;
 constexpr int AttesaMassimaMs = 30000;
@@ -36,13 +41,6 @@ struct Misura {
     double ms;
     double mb;
 };
-
-long long Adesso()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
 
 // Reads what the child and the program write, until the program has reported or gone.
 std::string LeggiRapporto(int fd, long long scadenza)
@@ -109,13 +107,6 @@ std::optional<Misura> MisuraUnaVolta(const std::string& programma)
         return std::nullopt;
     }
     return Misura{(primoDisegno - inizio) / 1e6, uso.ru_maxrss / 1024.0};
-}
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
 std::string Nome(const std::string& percorso)

@@ -8,6 +8,7 @@
 // window; the clock stops when the window's next repaint, started by the move, has been
 // painted and handed to the window system. Each family is one entry of Famiglie below.
 
+#include "bench/tempi.h"
 #include "exercises/abacus_insertion/form_inserimento.h"
 #include "exercises/abacus_ordering/form_ordinamento.h"
 #include "exercises/equivalences/form_equivalenze.h"
@@ -49,16 +50,12 @@
 
 namespace {
 
+using misura::Adesso;
+using misura::Mediana;
+
 constexpr double ObiettivoRapporto = 3.0;
 constexpr double FotogrammaMs = 1000.0 / 60.0;
 constexpr long long AttesaMassimaNs = 2'000'000'000;
-
-long long Adesso()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
 
 // Stamps the end of the next repaint of one top-level window: the repaint is run from the
 // filter, so the stamp falls after it.
@@ -135,15 +132,6 @@ private:
     std::map<std::string, std::vector<double>> campioni_;
     std::map<std::string, int> senzaRidisegno_;
 };
-
-double Mediana(std::vector<double> v)
-{
-    if (v.empty())
-        return NAN;
-    std::sort(v.begin(), v.end());
-    const std::size_t m = v.size() / 2;
-    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
-}
 
 QPoint InFinestra(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
 QPoint Centro(QWidget* w) { return InFinestra(w, w->rect().center()); }
@@ -252,16 +240,10 @@ const Famiglia Famiglie[] = {
 int main(int argc, char** argv)
 {
     int giri = 200;
-    int a = 1;
-    if (a + 1 < argc && std::strcmp(argv[a], "-n") == 0) {
-        giri = std::max(1, std::atoi(argv[a + 1]));
-        a += 2;
-    }
-    if (a + 1 != argc) {
-        std::fprintf(stderr, "usage: %s [-n ITEMS] BUILD_DIR\n", argv[0]);
+    const char* cartella = nullptr;
+    if (!misura::Argomenti(argc, argv, "ITEMS", giri, cartella))
         return 2;
-    }
-    const QString build = QString::fromLocal8Bit(argv[a]);
+    const QString build = QString::fromLocal8Bit(cartella);
 
     QApplication app(argc, argv);
     ImpostaItaliano(app);

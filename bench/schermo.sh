@@ -1,9 +1,15 @@
 # Sourced by the benchmark scripts: a private X server on display $schermo and a session bus,
-# both stopped at exit with the work folder $lavoro.
+# both stopped at exit with the work folder $lavoro (and an audio server whose PID a script
+# puts in $audio).
 lavoro=$(mktemp -d)
 xvfb=
 bus=
+audio=
 fine() {
+  if [ -n "$audio" ]; then
+    kill "$audio" 2>/dev/null || true
+    wait "$audio" 2>/dev/null || true
+  fi
   [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
   if [ -n "$xvfb" ]; then
     kill "$xvfb" 2>/dev/null || true

@@ -23,18 +23,22 @@ public:
 
     void Riproduci(const QString& percorso) override
     {
-        QSoundEffect* effetto = Effetto(percorso);
-        if (!effetto)
+        if (!Effetto(percorso))
             return;
-        // Two effects playing at once would mix: stop them all, this one included, so every
-        // sound starts from its beginning.
+        // Two effects playing at once would mix: stop them all, so every sound starts from
+        // its beginning.
         for (auto& [nome, altro] : effetti_)
             altro->stop();
-        effetto->play();
+        // Qt 6.4 plays an effect again on the same audio stream, and after a few plays that
+        // stream stays silent or starts late; a new effect on the sample already loaded (Qt
+        // keeps it while an effect holds it) starts at once every time.
+        auto nuovo = NuovoEffetto(percorso);
+        nuovo->play();
+        effetti_[percorso] = std::move(nuovo);
     }
 
 private:
-    // One effect per file, made once.
+    // One effect per file, made at the first ask; it holds the loaded sample.
     QSoundEffect* Effetto(const QString& percorso)
     {
         if (auto trovato = effetti_.find(percorso); trovato != effetti_.end())
@@ -43,9 +47,14 @@ private:
         // warning in the log, as every effect made without an output would.
         if (!QFileInfo(percorso).isFile() || QMediaDevices::defaultAudioOutput().isNull())
             return nullptr;
+        return effetti_.emplace(percorso, NuovoEffetto(percorso)).first->second.get();
+    }
+
+    static std::unique_ptr<QSoundEffect> NuovoEffetto(const QString& percorso)
+    {
         auto effetto = std::make_unique<QSoundEffect>();
         effetto->setSource(QUrl::fromLocalFile(percorso));
-        return effetti_.emplace(percorso, std::move(effetto)).first->second.get();
+        return effetto;
     }
 
     std::map<QString, std::unique_ptr<QSoundEffect>> effetti_;
