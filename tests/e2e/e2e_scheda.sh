@@ -32,7 +32,8 @@ xdotool mousemove "$mx" "$my" click 1
 sheet=$(window_of_size 632 453) || fail "worksheet not shown"
 title=$(xprop -id "$sheet" _NET_WM_NAME WM_NAME)
 grep -q '"Common Dialogs Example"' <<<"$title" || fail "worksheet title: $title"
-$ATSPI testo "Common Dialogs Example" | grep -q "Esegui le equivalenze: misure di lunghezza." ||
+# Not grep -q: it would stop reading at the match, and the reader would fail on the closed pipe.
+$ATSPI testo "Common Dialogs Example" | grep "Esegui le equivalenze: misure di lunghezza." >/dev/null ||
   fail "no length worksheet in the box"
 
 # "Esci": 7080, 5520 twips, 1920 x 945; its middle is 536, 399 pixels in the client area.
