@@ -21,6 +21,7 @@
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "bench/programma.h"
 #include "shell/avvio.h"
 #include "shell/modulo1.h"
 
@@ -247,14 +248,9 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     ImpostaItaliano(app);
-    CasualeOrologio rnd;
-    DialoghiScriptati dialoghi;
-    SuonoQt suono(build);
-    RegistroForm forms;
-    StampanteRegistrata stampante;
-    Modulo1 modulo(Servizi{rnd, dialoghi, suono, forms, build, stampante});
-    RegistraFinestre(forms, modulo);
-    modulo.AttendiBottone = true;
+    ProgrammaBench programma(build);
+    RegistroForm& forms = programma.forms;
+    Modulo1& modulo = programma.modulo;
 
     FineRidisegno fine;
     app.installEventFilter(&fine);

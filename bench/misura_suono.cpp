@@ -20,6 +20,7 @@
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "bench/programma.h"
 #include "shell/avvio.h"
 #include "shell/modulo1.h"
 #include "shell/modulo_colori_suoni.h"
@@ -212,14 +213,8 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     ImpostaItaliano(app);
-    CasualeOrologio rnd;
-    DialoghiScriptati dialoghi;
-    SuonoQt suono(build);
-    RegistroForm forms;
-    StampanteRegistrata stampante;
-    Modulo1 modulo(Servizi{rnd, dialoghi, suono, forms, build, stampante});
-    RegistraFinestre(forms, modulo);
-    modulo.AttendiBottone = true;
+    ProgrammaBench programma(build);
+    RegistroForm& forms = programma.forms;
 
     forms.Mostra(QStringLiteral("FormeqL"));
     auto* form = static_cast<FormEquivalenze*>(forms.Trova(QStringLiteral("FormeqL")));
@@ -230,7 +225,7 @@ int main(int argc, char** argv)
     }
     form->Finestra()->activateWindow();
     // As the program does once its first window is on screen.
-    suono.Precarica(ModuloColoriSuoni::FileSuoni(build));
+    programma.suono.Precarica(ModuloColoriSuoni::FileSuoni(build));
     // parec may take a while to start; the first move needs silence recorded before it.
     QTest::qWait(DistanzaMs);
     const long long scadenza = Adesso() + 10'000'000'000LL;

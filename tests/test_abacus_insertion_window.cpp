@@ -382,11 +382,9 @@ void TestInserimentoFinestra::rilascioSbagliato()
     const QPoint posto = b.Cifra(cifra)->pos();
     b.Rilascia(cifra, colonna);
 
-    QVERIFY(b.Triste());
-    QCOMPARE(b.m.ContaErrati, 1);
-    QCOMPARE(b.Testo(QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
-    QCOMPARE(b.suono.Richiesti().size(), std::size_t(1));
-    QVERIFY(b.suono.Richiesti().front().endsWith(QStringLiteral("/no.wav")));
+    b.VerificaPrimoErrore();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(b.Colonne(), prima);
     QCOMPARE(b.CifreVisibili(), visibili);
     QCOMPARE(b.Cifra(cifra)->pos(), posto);

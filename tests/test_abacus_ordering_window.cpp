@@ -355,11 +355,9 @@ void TestOrdinamentoFinestra::rilascioSbagliato()
     const QPoint posto = t->pos();
     b.Rilascia(t, intestazione);
 
-    QVERIFY(b.Triste());
-    QCOMPARE(b.m.ContaErrati, 1);
-    QCOMPARE(b.Testo(QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
-    QCOMPARE(b.suono.Richiesti().size(), std::size_t(1));
-    QVERIFY(b.suono.Richiesti().front().endsWith(QStringLiteral("/no.wav")));
+    b.VerificaPrimoErrore();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(b.Intestazioni().join(QString()).isEmpty());
     QCOMPARE(b.Tessere(), tessere);
     QCOMPARE(t->pos(), posto);

@@ -407,11 +407,9 @@ void TestSimboliFinestra::sbagliataPoiGiusta()
     const QColor sfondo = b.Sfondo();
     const int sbagliato = (b.F().Domanda + 3) % b.N();
     b.Premi(sbagliato);
-    QVERIFY(b.Triste());
-    QCOMPARE(b.m.ContaErrati, 1);
-    QCOMPARE(b.Testo(QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
-    QCOMPARE(b.suono.Richiesti().size(), std::size_t(1));
-    QVERIFY(b.suono.Richiesti().back().endsWith(QStringLiteral("/no.wav")));
+    b.VerificaPrimoErrore();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(b.Nome(), nome);
     QCOMPARE(b.Sfondo(), sfondo);
     QCOMPARE(b.Colori(), b.ColoriDesign());

@@ -72,6 +72,15 @@ void BancoEsercizio::VerificaCaricata(std::int16_t esatti, std::int16_t errati, 
     QCOMPARE(Esercizio().Area()->size(), area);
 }
 
+void BancoEsercizio::VerificaPrimoErrore()
+{
+    QVERIFY(Triste());
+    QCOMPARE(m.ContaErrati, 1);
+    QCOMPARE(Testo(QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
+    QCOMPARE(suono.Richiesti().size(), std::size_t(1));
+    QVERIFY(suono.Richiesti().front().endsWith(QStringLiteral("/no.wav")));
+}
+
 void ApriDalMenu(Ambiente& a, const QString& comando, int estrazioni)
 {
     a.AlMenu();

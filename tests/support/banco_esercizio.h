@@ -39,6 +39,9 @@ struct BancoEsercizio : Ambiente {
     // The frame as a window leaves it when it loads: both captions "0" while the shared
     // counters keep what they held, the sad face, "avanti" visible and disabled.
     void VerificaCaricata(std::int16_t esatti, std::int16_t errati, QSize area);
+    // The first move of the window judged wrong: the sad face, "Errati" at " 1" and the wrong
+    // sound alone.
+    void VerificaPrimoErrore();
 };
 
 // The whole program from start-up to the menu, then the menu's button comando, with every draw
