@@ -136,6 +136,13 @@ void FormEsercizio::AttendiOProsegui(int mossa)
     }
 }
 
+void FormEsercizio::BottoneAvanti_Click()
+{
+    BottoneAvanti->setEnabled(false);
+    SbloccaRisposte();
+    NuovoElemento();
+}
+
 void FormEsercizio::AzzeraConteggio()
 {
     AzzeraEtichette();

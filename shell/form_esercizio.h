@@ -41,7 +41,8 @@ protected:
     // move that finished it.
     virtual void BloccaRisposte(int mossa) { Q_UNUSED(mossa); }
     virtual void SbloccaRisposte() {}
-    virtual void BottoneAvanti_Click() = 0;
+    // Answers unlocked, then the next item.
+    virtual void BottoneAvanti_Click();
     virtual void mnustampa_Click() {}
 
     void PreparaAvanti();

@@ -133,12 +133,8 @@ void TestOrdinamentoFinestra::apertaDalMenu()
     QFETCH(QString, finestra);
     const DisegnoOrdinamento& d = Disegno(finestra);
     Ambiente a;
-    a.AlMenu();
     // The colour, then one draw per tile.
-    for (int i = d.mazzo.primo; i <= d.mazzo.ultimo + 1; ++i)
-        a.rnd.Accoda(0.0);
-    a.Clic(NomiFinestre::Menu, comando);
-    Ambiente::Attendi();
+    ApriDalMenu(a, comando, 1 + d.mazzo.ultimo - d.mazzo.primo + 1);
     QVERIFY(!a.Finestra(NomiFinestre::Menu).Caricata());
     QVERIFY(a.Finestra(finestra).Caricata());
     QCOMPARE(a.rnd.Rimasti(), std::size_t(0));

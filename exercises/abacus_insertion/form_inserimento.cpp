@@ -83,13 +83,6 @@ void FormInserimento::ControllaCompletamento()
     AttendiOProsegui();
 }
 
-void FormInserimento::BottoneAvanti_Click()
-{
-    BottoneAvanti->setEnabled(false);
-    SbloccaRisposte();
-    NuovoEsercizio();
-}
-
 void FormInserimento::EtNumero_DragDrop(int Index, BottoneTrascinabile* Source)
 {
     const QString& colonna = M.Unita[static_cast<std::size_t>(Index)];

@@ -17,8 +17,6 @@ struct DisegnoOrdinamento {
     // What the window writes into the shared unit table, from index mazzo.primo on. This
     // family writes "Km", "Kmq" and "Kg" with a capital K.
     std::span<const QStringView> simboli;
-    // Right drops that complete a row: one per symbol.
-    int completa;
     // The left edges of header and tile i, from index mazzo.primo on.
     std::span<const int> sinistre;
     int larghezza;
@@ -44,7 +42,6 @@ inline constexpr std::array<DisegnoOrdinamento, 4> DisegniOrdinamento = {{
      .tipo = TipoMisura::Lunghezza,
      .mazzo = {.primo = 0, .ultimo = 6, .scendeFinche = 0, .riparteDa = 6},
      .simboli = DatiOrdinamento::Lunghezza,
-     .completa = 7,
      .sinistre = DatiOrdinamento::SinistreSette,
      .larghezza = 975,
      .puntiTessere = 18,
@@ -55,7 +52,6 @@ inline constexpr std::array<DisegnoOrdinamento, 4> DisegniOrdinamento = {{
      .tipo = TipoMisura::Capacita,
      .mazzo = {.primo = 1, .ultimo = 6, .scendeFinche = 1, .riparteDa = 6},
      .simboli = DatiOrdinamento::Capacita,
-     .completa = 6,
      .sinistre = DatiOrdinamento::SinistreCapacita,
      .larghezza = 975,
      .puntiTessere = 18,
@@ -66,7 +62,6 @@ inline constexpr std::array<DisegnoOrdinamento, 4> DisegniOrdinamento = {{
      .tipo = TipoMisura::Peso,
      .mazzo = {.primo = 0, .ultimo = 9, .scendeFinche = 0, .riparteDa = 9},
      .simboli = DatiOrdinamento::Peso,
-     .completa = 10,
      .sinistre = DatiOrdinamento::SinistrePeso,
      .larghezza = 735,
      .puntiTessere = 15.75,
@@ -77,7 +72,6 @@ inline constexpr std::array<DisegnoOrdinamento, 4> DisegniOrdinamento = {{
      .tipo = TipoMisura::Superficie,
      .mazzo = {.primo = 0, .ultimo = 6, .scendeFinche = 0, .riparteDa = 6},
      .simboli = DatiOrdinamento::Superficie,
-     .completa = 7,
      .sinistre = DatiOrdinamento::SinistreSette,
      .larghezza = 975,
      .puntiTessere = 15.75,
@@ -90,7 +84,7 @@ inline constexpr std::array<DisegnoOrdinamento, 4> DisegniOrdinamento = {{
 static_assert([] {
     for (const DisegnoOrdinamento& d : DisegniOrdinamento) {
         const auto n = static_cast<std::size_t>(d.mazzo.ultimo - d.mazzo.primo + 1);
-        if (d.simboli.size() != n || d.sinistre.size() != n || d.completa != static_cast<int>(n))
+        if (d.simboli.size() != n || d.sinistre.size() != n)
             return false;
     }
     return true;

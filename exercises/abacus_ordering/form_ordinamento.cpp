@@ -48,17 +48,11 @@ void FormOrdinamento::CreaControlliFamiglia(QWidget* area)
 
 void FormOrdinamento::ControllaCompletamento()
 {
-    if (Posizionati != disegno_.completa)
+    // A row is complete with one right drop per symbol.
+    if (Posizionati != static_cast<int>(disegno_.simboli.size()))
         return;
     SegnaEsatto();
     AttendiOProsegui();
-}
-
-void FormOrdinamento::BottoneAvanti_Click()
-{
-    BottoneAvanti->setEnabled(false);
-    SbloccaRisposte();
-    NuovoEsercizio();
 }
 
 void FormOrdinamento::EtNumero_DragDrop(int Index, BottoneTrascinabile* Source)

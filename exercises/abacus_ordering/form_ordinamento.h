@@ -31,7 +31,6 @@ public:
 protected:
     void CreaControlliFamiglia(QWidget* area) override;
     void NuovoElemento() override { NuovoEsercizio(); }
-    void BottoneAvanti_Click() override;
     void Form_Load() override;
 
 private:

@@ -48,13 +48,6 @@ void FormSimboli::CreaControlliFamiglia(QWidget* area)
     }
 }
 
-void FormSimboli::BottoneAvanti_Click()
-{
-    BottoneAvanti->setEnabled(false);
-    SbloccaRisposte();
-    NuovaDomanda();
-}
-
 void FormSimboli::ComandoNumero_Click(int Index)
 {
     if (Index == Domanda) {

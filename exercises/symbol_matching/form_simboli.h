@@ -25,7 +25,6 @@ public:
 
 protected:
     void CreaControlliFamiglia(QWidget* area) override;
-    void BottoneAvanti_Click() override;
     void Form_Load() override;
     void NuovoElemento() override { NuovaDomanda(); }
     void BloccaRisposte(int Index) override;
