@@ -1,6 +1,7 @@
 // Resident memory of the program over many openings of an exercise window from the menu and
 // returns by "Esci" and "Sì": what it holds after a warm-up cycle, and after all of them.
 //   cicli_finestre [CYCLES]     (1000 by default; each cycle opens every window below once)
+#include "app/finestre.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/printer.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/finestre.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/sound.h"
-#include "shell/avvio.h"
 #include "shell/modulo1.h"
 
 #include <QString>

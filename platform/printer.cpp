@@ -1,10 +1,13 @@
 #include "platform/printer.h"
 
+#include "platform/testo_stampato.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace {
 // The default printer, or none: a QPrinter with no printer behind it would write a file.
@@ -19,26 +22,6 @@ bool ApriStampante(QPrinter& stampante, QPainter& pittore)
 }
 } // namespace
 
-std::vector<QString> RigheStampa(const QString& testo)
-{
-    std::vector<QString> righe;
-    QString riga;
-    for (qsizetype i = 0; i < testo.size(); ++i) {
-        const QChar c = testo[i];
-        if (c == u'\r' || c == u'\n') {
-            righe.push_back(riga);
-            riga.clear();
-            if (c == u'\r' && i + 1 < testo.size() && testo[i + 1] == u'\n')
-                ++i;
-        } else {
-            riga += c;
-        }
-    }
-    if (!riga.isEmpty())
-        righe.push_back(riga);
-    return righe;
-}
-
 bool StampanteSistema::StampaTesto(const QString& testo, const QString& carattere, double punti)
 {
     QPrinter stampante(QPrinter::HighResolution);
@@ -49,35 +32,38 @@ bool StampanteSistema::StampaTesto(const QString& testo, const QString& caratter
     font.setPointSizeF(punti);
     pittore.setFont(font);
     const QFontMetricsF metriche(font, &stampante);
-    const qreal altezza = stampante.height();
-    const qreal passo = metriche.lineSpacing();
-    qreal y = 0;
-    for (const QString& riga : RigheStampa(testo)) {
-        if (y > 0 && y + passo > altezza) {
+    const auto larghezza = [&metriche](QStringView s) { return metriche.horizontalAdvance(s.toString()); };
+    int pagina = 0;
+    for (const RigaSuPagina& r : DisponiTesto(testo, larghezza, QSizeF(stampante.width(), stampante.height()),
+                                              metriche.lineSpacing())) {
+        if (r.pagina != pagina) {
             if (!stampante.newPage())
                 break;
-            y = 0;
+            pagina = r.pagina;
         }
-        pittore.drawText(QPointF(0, y + metriche.ascent()), riga);
-        y += passo;
+        pittore.drawText(QPointF(0, r.alto + metriche.ascent()), r.testo);
     }
     return pittore.end();
 }
 
-bool StampanteSistema::StampaImmagine(const QImage& immagine)
+bool StampanteSistema::StampaDisegno(const QPicture& disegno)
 {
-    if (immagine.isNull())
+    const QRect dove = disegno.boundingRect();
+    if (dove.isEmpty())
         return false;
+    // Fonts the drawing holds in points are measured again on the printer: at the drawing's own
+    // resolution they take the room they took when it was drawn.
     QPrinter stampante(QPrinter::HighResolution);
+    stampante.setResolution(disegno.logicalDpiX());
     QPainter pittore;
     if (!ApriStampante(stampante, pittore))
         return false;
-    const QRect pagina = pittore.viewport();
-    const QSize dimensioni = immagine.size().scaled(pagina.size(), Qt::KeepAspectRatio);
-    const QRect dove(pagina.x() + (pagina.width() - dimensioni.width()) / 2,
-                     pagina.y() + (pagina.height() - dimensioni.height()) / 2,
-                     dimensioni.width(), dimensioni.height());
-    pittore.setRenderHint(QPainter::SmoothPixmapTransform);
-    pittore.drawImage(dove, immagine);
+    const QRectF pagina = pittore.viewport();
+    const qreal scala = std::min(pagina.width() / dove.width(), pagina.height() / dove.height());
+    pittore.translate(pagina.x() + (pagina.width() - dove.width() * scala) / 2,
+                      pagina.y() + (pagina.height() - dove.height() * scala) / 2);
+    pittore.scale(scala, scala);
+    pittore.translate(-dove.topLeft());
+    pittore.drawPicture(0, 0, disegno);
     return pittore.end();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+#include <QPicture>
 #include <QString>
 #include <vector>
 
@@ -10,21 +10,19 @@ class Stampante {
 public:
     virtual ~Stampante() = default;
     // A text whose CR LF pairs start new lines, in the font given, onto as many pages as it
-    // takes.
+    // takes; a line wider than the paper goes on below (DisponiTesto).
     virtual bool StampaTesto(const QString& testo, const QString& carattere, double punti) = 0;
-    // A picture, scaled to fit the page and centred on it.
-    virtual bool StampaImmagine(const QImage& immagine) = 0;
+    // A drawing, its text kept as text and its lines as lines, scaled to fit the page and
+    // centred on it. Its bounding rectangle is the part that is printed.
+    virtual bool StampaDisegno(const QPicture& disegno) = 0;
 };
 
 // The system's default printer, through Qt's printing support.
 class StampanteSistema final : public Stampante {
 public:
     bool StampaTesto(const QString& testo, const QString& carattere, double punti) override;
-    bool StampaImmagine(const QImage& immagine) override;
+    bool StampaDisegno(const QPicture& disegno) override;
 };
-
-// The lines of a printed text: CR LF, and a CR or an LF standing alone, each end a line.
-std::vector<QString> RigheStampa(const QString& testo);
 
 // For tests: records every job, in order, and prints nothing; can be told to fail.
 class StampanteRegistrata final : public Stampante {
@@ -33,21 +31,21 @@ public:
         QString testo;
         QString carattere;
         double punti = 0;
-        QImage immagine;
+        QPicture disegno;
     };
 
     bool StampaTesto(const QString& testo, const QString& carattere, double punti) override
     {
         if (guasta)
             return false;
-        lavori_.push_back({testo, carattere, punti, {}});
+        lavori_.push_back({testo, carattere, punti, QPicture()});
         return true;
     }
-    bool StampaImmagine(const QImage& immagine) override
+    bool StampaDisegno(const QPicture& disegno) override
     {
         if (guasta)
             return false;
-        lavori_.push_back({{}, {}, 0, immagine});
+        lavori_.push_back({{}, {}, 0, disegno});
         return true;
     }
     const std::vector<Lavoro>& Lavori() const { return lavori_; }

@@ -2,6 +2,7 @@
 
 #include "platform/controlli.h"
 #include "platform/design.h"
+#include "platform/disegno_area.h"
 #include "platform/linea.h"
 #include "platform/printer.h"
 #include "printing/misure_foglio.h"
@@ -121,5 +122,5 @@ void FormFoglioAbaco::mnuesci_Click()
 void FormFoglioAbaco::mnustampa_Click()
 {
     // A job that fails prints nothing and says nothing; the sheet stays as it is.
-    M.Stampa().StampaImmagine(Area()->grab().toImage());
+    M.Stampa().StampaDisegno(DisegnoArea(Area()));
 }

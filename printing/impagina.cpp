@@ -1,57 +1,119 @@
 #include "printing/impagina.h"
 
+#include "platform/caratteri.h"
+
 #include <algorithm>
 
 namespace {
 const QString ACapo = QStringLiteral("\r\n");
+
+// A text seen as its characters, whole: the wrap counts, finds and cuts characters, never the
+// 16-bit units they are made of.
+class Caratteri {
+public:
+    explicit Caratteri(QStringView testo) : testo_(testo), confini_(ConfiniCaratteri(testo)) {}
+
+    qsizetype Numero() const { return static_cast<qsizetype>(confini_.size()) - 1; }
+    bool E(qsizetype k, char16_t c) const
+    {
+        const auto i = static_cast<std::size_t>(k);
+        return confini_[i + 1] - confini_[i] == 1 && testo_[confini_[i]] == c;
+    }
+    // Characters da to a (excluded).
+    QStringView Tratto(qsizetype da, qsizetype a) const
+    {
+        const qsizetype inizio = confini_[static_cast<std::size_t>(da)];
+        return testo_.sliced(inizio, confini_[static_cast<std::size_t>(a)] - inizio);
+    }
+
+private:
+    QStringView testo_;
+    std::vector<qsizetype> confini_;
+};
+
+// Without the blanks at the ends, in characters: first and one past the last.
+std::pair<qsizetype, qsizetype> SenzaBlank(const Caratteri& c)
+{
+    qsizetype inizio = 0, fine = c.Numero();
+    while (inizio < fine && c.E(inizio, u' '))
+        ++inizio;
+    while (fine > inizio && c.E(fine - 1, u' '))
+        --fine;
+    return {inizio, fine};
+}
+
+// The first character c at or after a position, or the end; looked for again only once the
+// position has passed it, so the whole wrap reads the text once.
+class Prossimo {
+public:
+    Prossimo(const Caratteri& caratteri, char16_t c, qsizetype fine)
+        : caratteri_(caratteri), c_(c), fine_(fine) {}
+    qsizetype Da(qsizetype pos)
+    {
+        if (trovato_ < pos) {
+            trovato_ = pos;
+            while (trovato_ < fine_ && !caratteri_.E(trovato_, c_))
+                ++trovato_;
+        }
+        return trovato_;
+    }
+
+private:
+    const Caratteri& caratteri_;
+    char16_t c_;
+    qsizetype fine_;
+    qsizetype trovato_ = -1;
+};
 } // namespace
 
 QStringView SenzaBlankAgliEstremi(QStringView testo)
 {
-    qsizetype inizio = 0, fine = testo.size();
-    while (inizio < fine && testo[inizio] == u' ')
-        ++inizio;
-    while (fine > inizio && testo[fine - 1] == u' ')
-        --fine;
-    return testo.sliced(inizio, fine - inizio);
+    const Caratteri c(testo);
+    const auto [inizio, fine] = SenzaBlank(c);
+    return c.Tratto(inizio, fine);
 }
 
 std::vector<PezzoImpaginato> Impaginazione(const QString& testo, int larghezza)
 {
     const qsizetype W = std::max(qsizetype(larghezza), qsizetype(0)) + 1;
+    const Caratteri c(testo);
+    const auto [inizio, fine] = SenzaBlank(c);
+    Prossimo cr(c, u'\r', fine), blank(c, u' ', fine);
     std::vector<PezzoImpaginato> pezzi;
-    QStringView resto = SenzaBlankAgliEstremi(testo);
-    QString riga;
+    auto emetti = [&](qsizetype da, qsizetype a, bool aCapo) {
+        pezzi.push_back({c.Tratto(da, a).toString(), aCapo});
+    };
+    // The pending line is the characters riga to pos; the rest of the text starts at pos.
+    qsizetype riga = inizio, pos = inizio;
     for (;;) {
-        const qsizetype L = riga.size();
+        const qsizetype L = pos - riga;
         // Positions counted from 1, 0 when missing.
-        const qsizetype pCR = resto.indexOf(u'\r') + 1;
-        const qsizetype pSp = resto.indexOf(u' ') + 1;
+        const qsizetype iCR = cr.Da(pos), iSp = blank.Da(pos);
+        const qsizetype pCR = iCR < fine ? iCR - pos + 1 : 0;
+        const qsizetype pSp = iSp < fine ? iSp - pos + 1 : 0;
         if (pCR != 0 && L + pCR <= W) {
-            pezzi.push_back({QString(riga).append(resto.first(pCR)), false});
-            riga.clear();
-            resto = resto.sliced(pCR);
+            emetti(riga, iCR + 1, false);
+            riga = pos = iCR + 1;
         } else if (pSp != 0) {
             if (L + pSp <= W) {
-                riga += resto.first(pSp);
-                resto = resto.sliced(pSp);
-            } else if (pSp > W && riga.isEmpty()) {
+                pos = iSp + 1;
+            } else if (pSp > W && L == 0) {
                 // A word longer than a whole line: its first W characters make a line.
-                pezzi.push_back({resto.first(W).toString(), true});
-                resto = resto.sliced(W);
+                emetti(pos, pos + W, true);
+                riga = pos = pos + W;
             } else {
                 // The next word goes on the next line (a word too long for any line is cut
                 // there, on a line of its own).
-                pezzi.push_back({riga, true});
-                riga.clear();
+                emetti(riga, pos, true);
+                riga = pos;
             }
         } else {
             // The last word, possibly empty.
-            if (riga.isEmpty() || L + resto.size() <= W) {
-                pezzi.push_back({QString(riga).append(resto), true});
+            if (L == 0 || L + (fine - pos) <= W) {
+                emetti(riga, fine, true);
             } else {
-                pezzi.push_back({riga, true});
-                pezzi.push_back({resto.toString(), true});
+                emetti(riga, pos, true);
+                emetti(pos, fine, true);
             }
             return pezzi;
         }

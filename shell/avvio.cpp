@@ -51,7 +51,8 @@ void ImpostaItaliano(QApplication& app)
         QApplication::installTranslator(traduttore);
 }
 
-int EseguiOrvanta(int argc, char** argv, const std::function<void(QApplication&)>& primaDiAvviare)
+int EseguiOrvanta(int argc, char** argv, const std::function<void(RegistroForm&, Modulo1&)>& registra,
+                  const std::function<void(QApplication&)>& primaDiAvviare)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -66,7 +67,7 @@ int EseguiOrvanta(int argc, char** argv, const std::function<void(QApplication&)
     RegistroForm forms;
     const QString cartella = QApplication::applicationDirPath();
     Modulo1 modulo(Servizi{rnd, dialoghi, suono, forms, cartella, stampante});
-    RegistraFinestre(forms, modulo);
+    registra(forms, modulo);
 
     // The sounds load once the start screen is on screen, so they never delay it.
     DopoPrimoDisegno precarica([&suono, cartella] {

@@ -4,11 +4,13 @@
 #include "printing/foglio_abaco.h"
 #include "shell/nomi_finestre.h"
 #include "support/ambiente.h"
+#include "support/disegno_registrato.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <map>
@@ -314,8 +316,8 @@ void TestFoglioAbacoFinestra::stampa_data()
     RigheFogli();
 }
 
-// "Stampa   " prints one picture, the client area as it shows: no draw, no focus taken, no
-// activation, the measures unchanged.
+// "Stampa   " prints the client area as it shows, as text and lines, without the text cursor:
+// no draw, no focus taken, no activation, the measures unchanged.
 void TestFoglioAbacoFinestra::stampa()
 {
     QFETCH(QString, foglio);
@@ -323,17 +325,52 @@ void TestFoglioAbacoFinestra::stampa()
     b.Apri();
     b.Text2()->setPlainText(QStringLiteral("Nome: Anna"));
     const QStringList misure = b.Misure();
-    const QImage atteso = b.F().Area()->grab().toImage();
+    QWidget* area = b.F().Area();
+    // What the sheet draws with no cursor in the instruction, and with one: a box given the
+    // focus shows its cursor at once.
+    auto immagine = [&](const QPicture& disegno) {
+        QImage i(area->size(), QImage::Format_RGB32);
+        i.fill(Qt::black);
+        QPainter p(&i);
+        p.drawPicture(0, 0, disegno);
+        return i;
+    };
+    auto disegnoQt = [&] {
+        QPicture d;
+        area->render(&d);
+        return d;
+    };
+    b.Text2()->clearFocus();
+    const QPicture senzaCursore = disegnoQt();
+    b.Text2()->setFocus();
+    QVERIFY(immagine(disegnoQt()) != immagine(senzaCursore));
 
     b.Voce("mnustampa")->trigger();
     QCOMPARE(b.stampante.Lavori().size(), std::size_t(1));
-    const QImage stampata = b.stampante.Lavori()[0].immagine;
-    QCOMPARE(stampata.size(), atteso.size());
-    QCOMPARE(stampata.convertToFormat(QImage::Format_RGB32), atteso.convertToFormat(QImage::Format_RGB32));
+    const QPicture& disegno = b.stampante.Lavori()[0].disegno;
     QVERIFY(b.stampante.Lavori()[0].testo.isEmpty());
+    QCOMPARE(disegno.boundingRect(), area->rect());
+    QCOMPARE(immagine(disegno), immagine(senzaCursore));
+    // Not even a cursor of no width, which a printer draws as a hairline.
+    QCOMPARE(Contenuto(disegno).forme, Contenuto(senzaCursore).forme);
+
+    // Text stays text: every measure, header and the instruction; no bitmap at all.
+    const ContenutoDisegno c = Contenuto(disegno);
+    QCOMPARE(c.bitmap, 0);
+    QStringList attesi = misure;
+    for (const auto& h : b.F().Label1)
+        if (h)
+            attesi << h->text();
+    attesi << QStringLiteral("Nome: Anna");
+    for (const QString& t : attesi)
+        QVERIFY2(c.testi.contains(t.trimmed()) || c.testi.contains(t), qPrintable(t + " not drawn as text: " + c.testi.join(u'|')));
+
     QCOMPARE(b.Misure(), misure);
     QCOMPARE(b.rnd.Estratti(), std::size_t(3 * b.D().NumeroMisure()));
     QCOMPARE(b.F().Finestra()->focusWidget(), b.Text2());
+    QVERIFY(b.Text2()->hasFocus());
+    QVERIFY(!b.Text2()->isReadOnly());
+    QVERIFY(b.Text2()->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     QCOMPARE(b.forms.Attiva(), &b.F());
     QVERIFY(b.dialoghi.Richieste().empty());
 }

@@ -1,6 +1,9 @@
 #include "printing/impagina.h"
 
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <iterator>
+#include <set>
 
 class TestImpagina : public QObject {
     Q_OBJECT
@@ -9,6 +12,8 @@ private slots:
     void impagina();
     void nessunCarattereSiPerde_data();
     void nessunCarattereSiPerde();
+    void caratteriInteri_data();
+    void caratteriInteri();
 };
 
 namespace {
@@ -61,6 +66,14 @@ void TestImpagina::impagina_data()
     QTest::newRow("last word on a line of its own") << "abcdefgh ijklmnop" << 10
                                                     << Righe({"abcdefgh ", "ijklmnop"});
     QTest::newRow("width 0") << "a b" << 0 << Righe({"a", " ", "b"});
+    // Characters are counted whole: 60 faces and a blank are 61 characters, not 121 units.
+    const QString facce = QStringLiteral("😀").repeated(60);
+    QTest::newRow("characters beyond 16 bits") << (facce + u' ').repeated(3) << 100
+                                               << facce + " \r\n" + facce + " \r\n" + facce + "\r\n";
+    QTest::newRow("a letter with its accent is one character")
+        << QStringLiteral("pe\u0301r tre\u0300s") << 4 << Righe({"pe\u0301r ", "tre\u0300s"});
+    QTest::newRow("a blank with an accent on it is no blank") << QStringLiteral(" \u0301ab cd") << 2
+                                                              << Righe({" \u0301ab", " cd"});
 }
 
 void TestImpagina::impagina()
@@ -96,6 +109,76 @@ void TestImpagina::nessunCarattereSiPerde()
             QVERIFY2(p.testo.size() <= larghezza + 1, qPrintable(p.testo));
     }
     QCOMPARE(unito, senzaBlankAgliEstremi);
+}
+
+namespace {
+// The characters of a text as the toolkit finds them, with a CR LF pair as two.
+std::vector<QString> CaratteriDi(const QString& testo)
+{
+    std::vector<QString> c;
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, testo);
+    for (qsizetype da = 0, a = f.toNextBoundary(); a > 0; da = a, a = f.toNextBoundary()) {
+        const QString car = testo.mid(da, a - da);
+        if (car == QLatin1String("\r\n")) {
+            c.emplace_back(QStringLiteral("\r"));
+            c.emplace_back(QStringLiteral("\n"));
+        } else {
+            c.push_back(car);
+        }
+    }
+    return c;
+}
+} // namespace
+
+void TestImpagina::caratteriInteri_data()
+{
+    QTest::addColumn<QString>("testo");
+    const QString facce = QStringLiteral("😀").repeated(60);
+    QTest::newRow("faces") << (facce + u' ').repeated(3);
+    QTest::newRow("one long word of faces") << QStringLiteral("😀x").repeated(90);
+    QTest::newRow("accents") << QStringLiteral("e\u0301").repeated(30).append(u' ').repeated(4);
+    QTest::newRow("a long word of accented letters") << QStringLiteral("a\u0300\u0323").repeated(150) + QStringLiteral(" b");
+    QTest::newRow("families and flags") << QStringLiteral("👩\u200d👩\u200d👧 🇮🇹🇫🇷 ").repeated(20);
+    QTest::newRow("mixed, with line breaks")
+        << QStringLiteral("  km 3,5 = m 😀😀 ḿ̃x\r\ntre  quattro\r\n\r\n𝔸𝔹ℂ\tcinque e\u0301e\u0301 ").repeated(8);
+}
+
+// At every width, the wrap cuts only between whole characters, and it makes the same lines
+// as the same text in plain letters, one for each character.
+void TestImpagina::caratteriInteri()
+{
+    QFETCH(QString, testo);
+    const std::vector<QString> caratteri = CaratteriDi(testo);
+    QString lettere;
+    for (const QString& c : caratteri)
+        lettere += c == QLatin1String(" ") || c == QLatin1String("\r") || c == QLatin1String("\n") ? c : QStringLiteral("x");
+    QCOMPARE(lettere.size(), qsizetype(caratteri.size()));
+    // Where each character of the text begins.
+    std::set<qsizetype> confini{0};
+    qsizetype fine = 0;
+    for (const QString& c : caratteri)
+        confini.insert(fine += c.size());
+    const qsizetype iniziali = SenzaBlankAgliEstremi(lettere).data() - lettere.data();
+    qsizetype inizio = 0;
+    for (qsizetype k = 0; k < iniziali; ++k)
+        inizio += caratteri[static_cast<std::size_t>(k)].size();
+
+    for (int larghezza = 1; larghezza <= 101; ++larghezza) {
+        const std::vector<PezzoImpaginato> pezzi = Impaginazione(testo, larghezza);
+        const std::vector<PezzoImpaginato> attesi = Impaginazione(lettere, larghezza);
+        const QByteArray dove = QByteArray("width ") + QByteArray::number(larghezza);
+        QVERIFY2(pezzi.size() == attesi.size(), dove.constData());
+        qsizetype pos = inizio;
+        for (std::size_t i = 0; i < pezzi.size(); ++i) {
+            QVERIFY2(testo.mid(pos, pezzi[i].testo.size()) == pezzi[i].testo, dove.constData());
+            const auto primo = confini.find(pos);
+            pos += pezzi[i].testo.size();
+            const auto dopo = confini.find(pos);
+            QVERIFY2(dopo != confini.end(), qPrintable(dove + " cuts a character: " + pezzi[i].testo.toUtf8()));
+            QCOMPARE(qsizetype(std::distance(primo, dopo)), attesi[i].testo.size());
+            QCOMPARE(pezzi[i].aCapo, attesi[i].aCapo);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestImpagina)

@@ -1,9 +1,9 @@
 // Loading a window and closing it again, many times over, leaves nothing behind: after a
 // warm-up, the live objects stay exactly as they were and the bytes in use do not grow.
+#include "app/finestre.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "platform/sound.h"
-#include "shell/avvio.h"
 #include "shell/cornici.h"
 #include "shell/form_menu.h"
 #include "shell/nomi_finestre.h"

@@ -2,6 +2,7 @@
 // menu items, window switches and closes, with message boxes answered at random. After every
 // event the program must still hold together. A failing run names its seed and event, and
 // ORVANTA_MONKEY_SEED=S ORVANTA_MONKEY_EVENTS=N replays it (or runs a long one).
+#include "app/finestre.h"
 #include "platform/dialogs.h"
 #include "platform/drag.h"
 #include "platform/forms.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -327,6 +329,8 @@ private:
     int terminazioni_ = 0;
 };
 
+constexpr std::uint64_t EventiPredefiniti = 3000;
+
 std::uint64_t DaAmbiente(const char* nome, std::uint64_t predefinito)
 {
     bool ok = false;
@@ -338,6 +342,21 @@ std::uint64_t DaAmbiente(const char* nome, std::uint64_t predefinito)
 
 class TestMonkey : public QObject {
     Q_OBJECT
+public:
+    // Qt Test ends a test function after five minutes, which a long run asked for outlasts and
+    // which looks like a crash. Each event gets a budget far above what it takes in the
+    // sanitizer build on a busy machine; a run that hangs still ends.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+            return;
+        constexpr std::uint64_t PerEventoMs = 100, MinimoMs = 300'000;
+        const std::uint64_t ms = std::clamp<std::uint64_t>(
+            DaAmbiente("ORVANTA_MONKEY_EVENTS", EventiPredefiniti) * PerEventoMs, MinimoMs,
+            std::numeric_limits<int>::max());
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(static_cast<qulonglong>(ms)));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -358,7 +377,7 @@ void TestMonkey::usoCasuale_data()
 {
     QTest::addColumn<quint64>("seme");
     QTest::addColumn<int>("eventi");
-    const auto eventi = static_cast<int>(DaAmbiente("ORVANTA_MONKEY_EVENTS", 3000));
+    const auto eventi = static_cast<int>(DaAmbiente("ORVANTA_MONKEY_EVENTS", EventiPredefiniti));
     if (qEnvironmentVariableIsSet("ORVANTA_MONKEY_SEED")) {
         const quint64 s = DaAmbiente("ORVANTA_MONKEY_SEED", 1);
         QTest::addRow("seed %llu", static_cast<unsigned long long>(s)) << s << eventi;

@@ -1,4 +1,5 @@
-#include "platform/printer.h"
+#include "platform/caratteri.h"
+#include "platform/testo_stampato.h"
 
 #include <QTest>
 
@@ -7,6 +8,8 @@ class TestPrinter : public QObject {
 private slots:
     void righe_data();
     void righe();
+    void disposizione_data();
+    void disposizione();
 };
 
 void TestPrinter::righe_data()
@@ -30,6 +33,96 @@ void TestPrinter::righe()
     QFETCH(QStringList, righe);
     const std::vector<QString> ottenute = RigheStampa(testo);
     QCOMPARE(QStringList(ottenute.begin(), ottenute.end()), righe);
+}
+
+namespace {
+// A page 20 wide with room for three lines 10 apart. "M" is two wide, "@" wider than the page,
+// an accent takes no room, every other unit one.
+constexpr qreal Larghezza = 20;
+constexpr qreal Passo = 10;
+const QSizeF Area(Larghezza, 35);
+
+qreal LarghezzaFinta(QStringView s)
+{
+    qreal w = 0;
+    for (QChar c : s)
+        w += c == u'M' ? 2 : c == u'@' ? 30 : c.isMark() ? 0 : 1;
+    return w;
+}
+
+QString Ripeti(const QString& s, int n)
+{
+    return s.repeated(n);
+}
+} // namespace
+
+void TestPrinter::disposizione_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QStringList>("attese"); // "page:top:text" for each printed line
+
+    const QString M10 = Ripeti("M", 10);
+    QTest::newRow("a line that fits") << "uno due tre" << QStringList{"0:0:uno due tre"};
+    QTest::newRow("as wide as the page") << Ripeti("a", 20) << QStringList{"0:0:" + Ripeti("a", 20)};
+    // The blank that ends a wrapped line prints nothing: the line still fits.
+    QTest::newRow("a final blank past the edge") << Ripeti("a", 20) + " " << QStringList{"0:0:" + Ripeti("a", 20) + " "};
+    QTest::newRow("wide letters, broken after a blank")
+        << "MMMMMMMMM MMMMMMMMM MMMMMMMMM"
+        << QStringList{"0:0:MMMMMMMMM ", "0:10:MMMMMMMMM ", "0:20:MMMMMMMMM"};
+    QTest::newRow("after the last blank that fits") << "ab cd ef gh ij kl mn op"
+                                                    << QStringList{"0:0:ab cd ef gh ij kl mn ", "0:10:op"};
+    QTest::newRow("a long word with no blank") << Ripeti("M", 25)
+                                               << QStringList{"0:0:" + M10, "0:10:" + M10, "0:20:MMMMM"};
+    QTest::newRow("a long word after a short one") << "ab " + Ripeti("M", 15)
+                                                   << QStringList{"0:0:ab ", "0:10:" + M10, "0:20:MMMMM"};
+    QTest::newRow("a run of blanks stays at the break") << Ripeti("a", 18) + "    bb"
+                                                        << QStringList{"0:0:" + Ripeti("a", 18) + "    ", "0:10:bb"};
+    QTest::newRow("leading blanks are printed") << "   " + Ripeti("M", 10)
+                                                << QStringList{"0:0:   MMMMMMMM", "0:10:MM"};
+    QTest::newRow("a character wider than the page") << "a@b" << QStringList{"0:0:a", "0:10:@", "0:20:b"};
+    QTest::newRow("a letter keeps its accent") << Ripeti("e\u0301", 25)
+                                               << QStringList{"0:0:" + Ripeti("e\u0301", 20), "0:10:" + Ripeti("e\u0301", 5)};
+    QTest::newRow("characters beyond 16 bits") << Ripeti(QStringLiteral("😀"), 15)
+                                               << QStringList{"0:0:" + Ripeti(QStringLiteral("😀"), 10),
+                                                              "0:10:" + Ripeti(QStringLiteral("😀"), 5)};
+    QTest::newRow("empty lines are printed") << "a\r\n\r\nb\r\n" << QStringList{"0:0:a", "0:10:", "0:20:b"};
+    QTest::newRow("a page takes the lines that fit") << "a\r\nb\r\nc\r\nd"
+                                                     << QStringList{"0:0:a", "0:10:b", "0:20:c", "1:0:d"};
+    QTest::newRow("a line near the bottom goes on over the page")
+        << "a\r\nb\r\n" + Ripeti("M", 25) + "\r\nc"
+        << QStringList{"0:0:a", "0:10:b", "0:20:" + M10, "1:0:" + M10, "1:10:MMMMM", "1:20:c"};
+}
+
+// Every printed line lies inside the page, and the text's lines are printed whole and in
+// order: their printed lines, put together again, are the line.
+void TestPrinter::disposizione()
+{
+    QFETCH(QString, testo);
+    QFETCH(QStringList, attese);
+    const std::vector<RigaSuPagina> disposte = DisponiTesto(testo, LarghezzaFinta, Area, Passo);
+    QStringList ottenute;
+    for (const RigaSuPagina& r : disposte)
+        ottenute << QStringLiteral("%1:%2:%3").arg(r.pagina).arg(r.alto).arg(r.testo);
+    QCOMPARE(ottenute, attese);
+
+    std::size_t i = 0;
+    for (const QString& riga : RigheStampa(testo)) {
+        QString unita;
+        for (QStringView pezzo : SpezzaRiga(riga, LarghezzaFinta, Larghezza)) {
+            QVERIFY(i < disposte.size());
+            QCOMPARE(disposte[i++].testo, pezzo.toString());
+            unita += pezzo;
+            QString senzaBlank = pezzo.toString();
+            while (senzaBlank.endsWith(u' '))
+                senzaBlank.chop(1);
+            QVERIFY2(LarghezzaFinta(senzaBlank) <= Larghezza || ConfiniCaratteri(senzaBlank).size() == 2,
+                     qPrintable(senzaBlank));
+        }
+        QCOMPARE(unita, riga);
+    }
+    QCOMPARE(i, disposte.size());
+    for (const RigaSuPagina& r : disposte)
+        QVERIFY(r.alto == 0 || r.alto + Passo <= Area.height());
 }
 
 QTEST_GUILESS_MAIN(TestPrinter)

@@ -12,6 +12,8 @@ and the accessibility bus answer asynchronously.
                                    and "avanti" is showing but disabled
   atspi.py testo TITLE             the text of the first text box of the window TITLE
   atspi.py chiave QUESTION         the answer to a length question as the answer key writes it
+  atspi.py misure N                the measures ("km 3,5") of the window that shows N of them,
+                                   one per line
 """
 import re
 import sys
@@ -21,6 +23,7 @@ from decimal import Decimal
 import pyatspi
 
 QUESTION = re.compile(r"^(\S+) ([\d.,]+) = (\S+)$")
+MEASURE = re.compile(r"^\S+ [\d.,]+ *$")
 FACTORS = {
     "km": 3, "hm": 2, "dam": 1, "m": 0, "dm": -1, "cm": -2, "mm": -3,
 }
@@ -129,6 +132,24 @@ def text_of(title):
     return None
 
 
+def frame_of(a):
+    while a is not None and a.getRoleName() != "frame":
+        a = a.parent
+    return a
+
+
+def measures(count):
+    by_frame = {}
+    for a in nodes():
+        if a.getRoleName() == "label" and showing(a) and MEASURE.match(a.name):
+            f = frame_of(a)
+            by_frame.setdefault(f.getIndexInParent() if f is not None else -1, []).append(a.name)
+    for found in by_frame.values():
+        if len(found) == count:
+            return "\n".join(found)
+    return None
+
+
 def main(argv):
     command = argv[1]
     if command == "domanda":
@@ -144,6 +165,8 @@ def main(argv):
         found = retry(asking)
     elif command == "chiave":
         found = key(argv[2])
+    elif command == "misure":
+        found = retry(lambda: measures(int(argv[2])))
     elif command == "testo":
         found = retry(lambda: text_of(argv[2]))
     else:

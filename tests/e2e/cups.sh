@@ -1,6 +1,7 @@
 # A private CUPS server with one cups-pdf queue, PDF, as the default printer, all under $TMPD.
 # Sourced after lib.sh. start_cups exports CUPS_SERVER, so Qt's printing finds the queue.
 CUPSD_DIR=""
+CUPSD=""
 
 start_cups() {
   CUPSD_DIR="$TMPD/cups"
@@ -47,25 +48,46 @@ Out $d/pdf
 AnonDirName $d/pdf
 CONF
   cupsd -f -c "$d/etc/cupsd.conf" -s "$d/etc/cups-files.conf" >"$d/log/cupsd.out" 2>&1 &
-  PIDS+=($!)
+  CUPSD=$!
+  PIDS+=("$CUPSD")
   export CUPS_SERVER="$d/run/cups.sock"
-  for _ in $(seq 200); do
-    lpstat -r >/dev/null 2>&1 && break
-    sleep 0.05
-  done
-  lpstat -r >/dev/null 2>&1 || fail "cupsd did not start: $(cat "$d/log/error_log" "$d/log/cupsd.out" 2>/dev/null)"
-  lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd || fail "no cups-pdf queue"
-  lpadmin -d PDF || fail "PDF not made the default"
+  # On a busy machine the server can answer lpstat before it takes lpadmin: every step is
+  # tried again until it works or the time is up.
+  cups_until "cupsd did not start" lpstat -r
+  cups_until "no cups-pdf queue" lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+  cups_until "PDF not made the default" lpadmin -d PDF
+  cups_until "PDF is not the default printer" sh -c 'lpstat -d | grep -q ": PDF$"'
 }
 
-# Waits until N jobs have completed (default 1), up to 20 s.
+# Runs "$@" until it succeeds, for up to CUPS_SECONDS (default 60); then fails with what the
+# command and the server said.
+cups_until() {
+  local what=$1 end=$((SECONDS + ${CUPS_SECONDS:-60}))
+  shift
+  until "$@" >"$CUPSD_DIR/log/step.out" 2>&1; do
+    if ! kill -0 "$CUPSD" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; then
+      kill -0 "$CUPSD" 2>/dev/null || echo "-- cupsd has exited" >&2
+      fail "$what: $(cat "$CUPSD_DIR/log/step.out")
+-- cupsd error_log:
+$(tail -n 30 "$CUPSD_DIR/log/error_log" 2>/dev/null)
+-- cupsd output:
+$(tail -n 10 "$CUPSD_DIR/log/cupsd.out" 2>/dev/null)"
+    fi
+    sleep 0.1
+  done
+}
+
+completed_jobs() { lpstat -W completed -o 2>/dev/null | wc -l; }
+
+# Waits until N jobs have completed (default 1), up to CUPS_SECONDS (default 60).
 wait_jobs() {
-  local n=${1:-1}
-  for _ in $(seq 400); do
-    [ "$(lpstat -W completed -o 2>/dev/null | wc -l)" -ge "$n" ] && return 0
+  local n=${1:-1} end=$((SECONDS + ${CUPS_SECONDS:-60}))
+  until [ "$(completed_jobs)" -ge "$n" ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "only $(completed_jobs) of $n print jobs completed
+-- cupsd error_log:
+$(tail -n 30 "$CUPSD_DIR/log/error_log" 2>/dev/null)"
     sleep 0.05
   done
-  fail "only $(lpstat -W completed -o 2>/dev/null | wc -l) of $n print jobs completed"
 }
 
 # The PDF that Qt sent for job number N (1 = the first), as CUPS spooled it.

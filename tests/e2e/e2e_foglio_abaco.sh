@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # The real program under X with a private CUPS queue: "Stampa scheda" of the length insertion
 # window shows the length sheet, and its "Stampa   " sends one page to the default printer
-# whose picture is the sheet's client area as the screen shows it, scaled to fit and centred.
+# whose picture is the sheet's client area as the screen shows it, scaled to fit and centred,
+# with every measure in it as text. Printed again, it is the same page to the last dot: no
+# blinking cursor in it.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/cups.sh"
+ATSPI="/usr/bin/python3 $(dirname "$0")/atspi.py"
 start_x
+start_accessibility
 start_cups
 start_program
 
@@ -61,10 +65,25 @@ awk -v i="$ink" 'BEGIN { exit !(i > 0.02) }' || fail "no measure beside the firs
 
 items=$(wait_menu_items "$sheet" 2)
 read -r stampa _ <<<"$items"
-xdotool mousemove $((x + stampa)) $((y + 9)) click 1
-
-wait_jobs 1
+$ATSPI misure 28 | sort >"$TMPD/misure.txt" || fail "no 28 measures on the sheet"
+# Four prints, a third of a second apart, so the text cursor's blink is caught both ways.
+for n in 1 2 3 4; do
+  xdotool mousemove $((x + stampa)) $((y + 9)) click 1
+  wait_jobs "$n"
+  sleep 0.35
+done
 pdf=$(spooled_pdf 1)
+
+# The measures are text on the page: a measure's unit and number stand side by side.
+pdftotext -raw "$pdf" - | grep -E '^[a-zA-Z]+ [0-9.,]+ *$' | sed 's/ *$//' | sort >"$TMPD/stampate.txt"
+sed 's/ *$//' "$TMPD/misure.txt" | cmp -s - "$TMPD/stampate.txt" \
+  || fail "the measures on paper are not the sheet's: $(diff "$TMPD/misure.txt" "$TMPD/stampate.txt" | head)"
+pdftoppm -r 150 -png "$pdf" "$TMPD/prima"
+for n in 2 3 4; do
+  pdftoppm -r 150 -png "$(spooled_pdf "$n")" "$TMPD/ancora$n"
+  same_image "$TMPD"/prima*.png "$TMPD"/ancora$n*.png || fail "print $n of the sheet differs from the first"
+done
+
 [ "$(pdfinfo "$pdf" | awk '/^Pages:/{print $2}')" = 1 ] || fail "the sheet is not on one page"
 pdftoppm -r 60 -png "$pdf" "$TMPD/pagina"
 page=$(ls "$TMPD"/pagina*.png)

@@ -2,7 +2,8 @@
 # The worksheet on the system printer, for real. With no printer, "Stampa scheda" and "Stampa
 # correzione" show nothing and leave the sheet as it was. Then a private CUPS server with a
 # cups-pdf queue receives both jobs, and their text, read back from CUPS's spool copy, is the
-# sheet on screen and its answer key.
+# sheet on screen and its answer key. Last, a sheet of lines wider than the paper, typed into
+# the box, prints every one of its letters inside the page.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/cups.sh"
 ATSPI="/usr/bin/python3 $(dirname "$0")/atspi.py"
@@ -75,4 +76,28 @@ done
 
 # Printing is no activation: the sheet on screen is the one printed.
 $ATSPI testo "$TITLE" | cmp -s - "$TMPD/scheda.txt" || fail "printing built a new sheet"
+
+# Ten words of nine wide letters make one line of the wrap, twice as wide as the paper; a word
+# of 150 letters is one line however long. Typed in place of the sheet, and printed.
+wide=$(printf 'MMMMMMMMM %.0s' $(seq 10))
+wide=${wide% }
+long=$(printf 'abcdefghij%.0s' $(seq 15))
+xdotool mousemove $((SX + 200)) $((SY + 200)) click 1 key ctrl+a
+xdotool type --delay 5 "$wide"
+xdotool key Return
+xdotool type --delay 5 "$long"
+expected="$wide"$'\r\n'"$long"
+wait_until sh -c "$ATSPI testo '$TITLE' | tr -d '\r\n' | grep -qx '$wide$long'" \
+  || fail "typed text not in the box: $($ATSPI testo "$TITLE")"
+press_sheet
+wait_jobs 3
+# Every word inside the page, and the words in order are the letters typed.
+pdftotext -bbox "$(spooled_pdf 3)" "$TMPD/larghe.html" || fail "spooled wide sheet is no PDF"
+read -r inside words < <(awk -F'"' '
+  /<page / { for (i = 1; i < NF; i++) if ($i ~ /width=$/) w = $(i + 1) }
+  /<word / { x0 = $2; x1 = $6; sub(/.*">/, ""); sub(/<\/word>.*/, ""); t = t $0
+             if (x0 < 0 || x1 > w + 0.01) out++ }
+  END { print out + 0, t }' "$TMPD/larghe.html")
+[ "$inside" = 0 ] || fail "$inside words printed past the edge of the page"
+[ "$words" = "$(tr -d ' \r\n' <<<"$expected")" ] || fail "letters lost on paper: $words"
 echo "e2e_scheda_stampa: ok"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The system printer for real: a private CUPS server with a cups-pdf queue receives a text of
-# many pages, line by line, and a picture on one page; with no printer nothing goes out.
+# many pages, line by line, and a drawing on one page; with no printer nothing goes out.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/cups.sh"
 PROVA="$(dirname "$BIN")/tests/prova_stampa"
@@ -21,15 +21,14 @@ grep -q "riga 120   di prova" "$TMPD/letto.txt" || fail "last line missing"
 pages=$(pdfinfo "$pdf" | awk '/^Pages:/{print $2}')
 [ "$pages" -ge 2 ] || fail "120 lines on $pages page"
 
-convert -size 300x200 xc:white -fill black -draw "rectangle 0,0 149,199" "$TMPD/mezzo.png"
-"$PROVA" immagine "$TMPD/mezzo.png" || fail "picture not printed"
+"$PROVA" disegno || fail "drawing not printed"
 wait_jobs 2
 pdf=$(spooled_pdf 2)
-[ "$(pdfinfo "$pdf" | awk '/^Pages:/{print $2}')" = 1 ] || fail "picture not on one page"
+[ "$(pdfinfo "$pdf" | awk '/^Pages:/{print $2}')" = 1 ] || fail "drawing not on one page"
 pdftoppm -r 20 -png "$pdf" "$TMPD/pagina"
-# The picture is centred: the middle of the page is where its black half meets its white half.
+# The drawing is centred: the middle of the page is where its black half meets its white half.
 read -r w h < <(identify -format '%w %h\n' "$TMPD"/pagina*.png)
 left=$(convert "$TMPD"/pagina*.png -format "%[hex:p{$((w / 2 - 3)),$((h / 2))}]" info: | cut -c1-6)
 right=$(convert "$TMPD"/pagina*.png -format "%[hex:p{$((w / 2 + 3)),$((h / 2))}]" info: | cut -c1-6)
-[ "$left" = 000000 ] && [ "$right" = FFFFFF ] || fail "picture not centred: $left | $right"
+[ "$left" = 000000 ] && [ "$right" = FFFFFF ] || fail "drawing not centred: $left | $right"
 echo "e2e_stampante: ok"

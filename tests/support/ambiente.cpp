@@ -1,5 +1,6 @@
 #include "support/ambiente.h"
 
+#include "app/finestre.h"
 #include "platform/stile.h"
 #include "shell/avvio.h"
 #include "shell/nomi_finestre.h"

@@ -1,4 +1,4 @@
-#include "shell/avvio.h"
+#include "app/finestre.h"
 
 #include "exercises/abacus_insertion/form_inserimento.h"
 #include "exercises/abacus_ordering/form_ordinamento.h"

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPicture>
+
+class QWidget;
+
+// A widget and its children as drawing commands, text kept as text and lines as lines, as the
+// screen shows them but with no text cursor: a cursor blinks, so two prints of one window
+// would differ by it. Its bounding rectangle is the widget's. Nothing else changes: the focus
+// stays where it is.
+QPicture DisegnoArea(QWidget* area);
