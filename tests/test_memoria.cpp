@@ -8,6 +8,7 @@
 #include "shell/form_menu.h"
 #include "shell/nomi_finestre.h"
 #include "support/ambiente.h"
+#include "support/parte.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -207,13 +208,18 @@ void TestMemoria::cicliDiApertura_data()
 {
     QTest::addColumn<QString>("esercizio");
     QTest::addColumn<QString>("stampa"); // empty: the exercise window itself, from the menu
+    std::vector<std::pair<QString, QString>> righe;
     for (const QString& e : NomiFinestre::Esercizi)
-        QTest::newRow(qPrintable(e)) << e << QString();
-    QTest::newRow("formStampa") << QStringLiteral("FormeqL") << NomiFinestre::SchedaEquivalenze;
-    QTest::newRow("formStampa1") << QStringLiteral("FormInsC") << QStringLiteral("formStampa1");
-    QTest::newRow("formStampa2") << QStringLiteral("FormInsP") << QStringLiteral("formStampa2");
-    QTest::newRow("formStampa3") << QStringLiteral("FormInsL") << QStringLiteral("formStampa3");
-    QTest::newRow("formStampa4") << QStringLiteral("FormInsS") << QStringLiteral("formStampa4");
+        righe.emplace_back(e, QString());
+    righe.emplace_back(QStringLiteral("FormeqL"), NomiFinestre::SchedaEquivalenze);
+    righe.emplace_back(QStringLiteral("FormInsC"), QStringLiteral("formStampa1"));
+    righe.emplace_back(QStringLiteral("FormInsP"), QStringLiteral("formStampa2"));
+    righe.emplace_back(QStringLiteral("FormInsL"), QStringLiteral("formStampa3"));
+    righe.emplace_back(QStringLiteral("FormInsS"), QStringLiteral("formStampa4"));
+    ParteDeiDati parte;
+    for (const auto& [esercizio, stampa] : righe)
+        if (parte.Prendi())
+            QTest::newRow(qPrintable(stampa.isEmpty() ? esercizio : stampa)) << esercizio << stampa;
 }
 
 void TestMemoria::cicliDiApertura()

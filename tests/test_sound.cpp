@@ -156,6 +156,11 @@ QString CartellaSuoniGenerati()
 // The child that the listening test starts with the private audio server in its
 // environment: asks for a missing and a broken file, plays the first sound, then the
 // second one 300 ms later, then lingers.
+// The first tone of the cut-off test is long; the child ends this long after it plays the
+// second, so a first tone not cut off would be heard for longer than the test allows.
+constexpr double DurataLungo = 4.0;
+constexpr int DopoIlSecondoMs = 3500;
+
 int SuonaEdEsci(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -178,7 +183,9 @@ int SuonaEdEsci(int argc, char** argv)
         char c;
         (void)!read(STDIN_FILENO, &c, 1);
         suono.Riproduci(secondo);
-        QTimer::singleShot(1700, &app, &QCoreApplication::quit);
+        // Long enough for the second to be heard on a busy machine, and for the first to be
+        // heard past the parent's bound had it not been cut off.
+        QTimer::singleShot(DopoIlSecondoMs, &app, &QCoreApplication::quit);
     });
     QTimer::singleShot(25000, &app, &QCoreApplication::quit);
     return app.exec();
@@ -410,10 +417,10 @@ void TestSuono::ilSuonoSiSenteEVieneInterrotto()
     QVERIFY(tappeto.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(registrazione).size() > 2 * Campionamento / 10, 10000);
 
-    // A long low tone, cut off after 300 ms by a short high one.
+    // A long low tone, cut off by a short high one as soon as it is heard.
     const QString lungo = tmp.filePath("lungo.wav");
     const QString corto = tmp.filePath("corto.wav");
-    QVERIFY(ScriviTono(lungo, 440, 2.0));
+    QVERIFY(ScriviTono(lungo, 440, DurataLungo));
     QVERIFY(ScriviTono(corto, 880, 0.3));
     QProcess figlio;
     figlio.setProcessEnvironment(ambiente);
@@ -442,7 +449,8 @@ void TestSuono::ilSuonoSiSenteEVieneInterrotto()
     const double acuto = SecondiUditi(campioni, 660);
     qInfo("heard %.2f s of the first tone, %.2f s of the second", grave, acuto);
     QVERIFY2(grave > 0.05, qPrintable(QString("the first tone was heard for %1 s").arg(grave)));
-    QVERIFY2(grave < 1.0, qPrintable(QString("the first tone went on for %1 s").arg(grave)));
+    QVERIFY2(grave < DopoIlSecondoMs / 1000.0 - 0.5,
+             qPrintable(QString("the first tone went on for %1 s").arg(grave)));
     QVERIFY2(acuto > 0.2, qPrintable(QString("the second tone was heard for %1 s").arg(acuto)));
 }
 

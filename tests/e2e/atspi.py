@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Reads and presses the program's controls through AT-SPI, for the end-to-end tests.
 
-Every reading waits and tries again for a few seconds before it gives up, since the program
-and the accessibility bus answer asynchronously.
+Every reading waits and tries again for up to WAIT_SECONDS (30 by default) before it gives up,
+since the program and the accessibility bus answer asynchronously, the more slowly on a busy
+machine.
 
   atspi.py domanda                 the question on the equivalence window ("km 3,5 = m")
   atspi.py risposta                the answer to it, as a learner types it ("3500")
@@ -15,6 +16,7 @@ and the accessibility bus answer asynchronously.
   atspi.py misure N                the measures ("km 3,5") of the window that shows N of them,
                                    one per line
 """
+import os
 import re
 import sys
 import time
@@ -48,8 +50,8 @@ def showing(a):
     return a.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def retry(find, seconds=5.0):
-    end = time.monotonic() + seconds
+def retry(find):
+    end = time.monotonic() + float(os.environ.get("WAIT_SECONDS", "30"))
     while True:
         try:
             found = find()

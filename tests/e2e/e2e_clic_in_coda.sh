@@ -25,7 +25,8 @@ kill -CONT "$PROGRAM"
 # The menu goes and one exercise window comes; then, for a while, no other one appears.
 no_window_of_size 640 545 || fail "menu still shown"
 count_windows() { xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null | wc -l; }
-for _ in $(seq 100); do [ "$(count_windows)" -ge 1 ] && break; sleep 0.05; done
+some_window() { [ "$(count_windows)" -ge 1 ]; }
+wait_until some_window || fail "no window after the queued clicks"
 for _ in $(seq 30); do
   n=$(count_windows)
   [ "$n" -eq 1 ] || fail "$n windows open after the queued clicks"

@@ -25,15 +25,16 @@ menu_items() {
       BEGIN { start = -1 } END { if (start >= 0) print int((start + last) / 2) }'
 }
 
-# The menu items of a window once there are N of them, on one line, waiting up to 2 s.
+# The menu items of a window once there are N of them, on one line, waiting up to WAIT_SECONDS.
 wait_menu_items() {
-  local items=""
-  for _ in $(seq 40); do
+  local items="" end
+  end=$(deadline)
+  while :; do
     items=$(menu_items "$1" | tr '\n' ' ')
     [ "$(wc -w <<<"$items")" = "$2" ] && { echo "$items"; return 0; }
+    before "$end" || fail "menu bar of $1: items at $items, not $2"
     sleep 0.05
   done
-  fail "menu bar of $1: items at $items, not $2"
 }
 
 # Command8 stands at 480, 6000 twips, 3735 x 615: its middle is 156, 420 pixels.

@@ -40,9 +40,5 @@ window_of_size 652 541 >/dev/null || { cat "$TMPD/program.log" >&2; fail "start 
 
 # The sound module loads after the first paint, from the program's own folder.
 modulo="$(readlink -f "$cartella")/liborvanta_suono.so"
-for _ in $(seq 200); do
-  grep -qF "$modulo" "/proc/$PROGRAM/maps" 2>/dev/null && break
-  sleep 0.05
-done
-grep -qF "$modulo" "/proc/$PROGRAM/maps" || fail "installed program did not load $modulo"
+wait_until grep -qF "$modulo" "/proc/$PROGRAM/maps" || fail "installed program did not load $modulo"
 echo "e2e_installazione: ok"

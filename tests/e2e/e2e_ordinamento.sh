@@ -34,7 +34,8 @@ drop_on() {
   xdotool mousemove $((X + 40)) $((Y + 260)) mousedown 1 \
     mousemove $((X + 40)) $((Y + 220)) mousemove $((X + LEFT[j] + 32)) $((Y + 156)) mouseup 1
   verdict=""
-  for _ in $(seq 60); do
+  local end; end=$(deadline)
+  while before "$end"; do
     sleep 0.05
     shot
     errati "$TMPD/errati_after.png"

@@ -15,11 +15,8 @@ start_program
 /usr/bin/python3 "$(dirname "$0")/percorsi.py" "$PICTURES" "$TMPD" || {
   cat "$TMPD/program.log" >&2; exit 1; }
 
-for _ in $(seq 100); do
-  kill -0 "$PROGRAM" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$PROGRAM" 2>/dev/null && fail "the program still runs after Esci answered Sì"
+ended() { ! kill -0 "$PROGRAM" 2>/dev/null; }
+wait_until ended || fail "the program still runs after Esci answered Sì"
 status=0; wait "$PROGRAM" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 

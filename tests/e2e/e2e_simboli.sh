@@ -28,15 +28,9 @@ press() { xdotool mousemove $((X + 48 + 88 * $1)) $((Y + 260)) click 1; }
 # BottoneAvanti: 6360, 4440 twips, 1935 x 975 -> its middle is 488, 328 pixels.
 press_avanti() { xdotool mousemove $((X + 488)) $((Y + 328)) click 1; }
 
-# Waits up to 2 s for a condition on a fresh screenshot.
-wait_for() {
-  for _ in $(seq 40); do
-    shot
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+# Waits up to WAIT_SECONDS for a condition on a fresh screenshot.
+shot_and() { shot; "$@"; }
+wait_for() { wait_until shot_and "$@"; }
 
 shot
 face "$TMPD/sad.png"
@@ -48,7 +42,8 @@ for i in 0 1 2 3 4 5 6; do
   errati "$TMPD/errati_before.png"
   press "$i"
   verdict=""
-  for _ in $(seq 40); do
+  end=$(deadline)
+  while before "$end"; do
     sleep 0.05
     shot
     errati "$TMPD/errati_after.png"

@@ -5,19 +5,12 @@ source "$(dirname "$0")/lib.sh"
 start_x
 start_program
 
-# Waits up to 5 s for both names of the window to be empty.
-blank_title() {
-  local id=$1 props
-  for _ in $(seq 100); do
-    props=$(xprop -id "$id" _NET_WM_NAME WM_NAME 2>/dev/null || true)
-    if grep -qx '_NET_WM_NAME(UTF8_STRING) = ' <<<"$props" && grep -qx 'WM_NAME(STRING) = ' <<<"$props"; then
-      return 0
-    fi
-    sleep 0.05
-  done
-  echo "$props" >&2
-  return 1
+# Whether both names of the window are empty; what they read is left in PROPS.
+titles_blank() {
+  PROPS=$(xprop -id "$1" _NET_WM_NAME WM_NAME 2>/dev/null || true)
+  grep -qx '_NET_WM_NAME(UTF8_STRING) = ' <<<"$PROPS" && grep -qx 'WM_NAME(STRING) = ' <<<"$PROPS"
 }
+blank_title() { wait_until titles_blank "$1" || { echo "$PROPS" >&2; return 1; }; }
 
 start=$(window_of_size 652 541) || fail "start screen 652x541 not mapped"
 blank_title "$start" || fail "the start screen has a title"

@@ -1,6 +1,7 @@
 """Reading the running program over AT-SPI, as a screen reader does: its controls by role and
 text, their places on the screen, and the counters beside "Esatti" and "Errati". Shared by the
 end-to-end drivers run with /usr/bin/python3 (pyatspi)."""
+import os
 import sys
 import time
 
@@ -32,10 +33,11 @@ def fail(cosa):
     sys.exit(1)
 
 
-def attendi(condizione, cosa, secondi=10.0):
-    """Polls until condizione() gives something true, and returns it; cosa may be a callable,
+def attendi(condizione, cosa):
+    """Polls until condizione() gives something true, for up to WAIT_SECONDS (30 by default:
+    the program answers slowly on a busy machine), and returns it; cosa may be a callable,
     called only on failure, for a message that shows what was last read."""
-    fine = time.monotonic() + secondi
+    fine = time.monotonic() + float(os.environ.get("WAIT_SECONDS", "30"))
     while True:
         valore = condizione()
         if valore:

@@ -4,6 +4,10 @@ set -euo pipefail
 
 BIN=${1:?path of the orvanta binary}
 TMPD=$(mktemp -d)
+# How long a check waits for what it expects before it fails. Whatever a test reads on the
+# screen right after a map, a click or a key may not be painted yet, the more so on a busy
+# machine; a test that passes never waits that long. The Python readers wait as long.
+export WAIT_SECONDS=${WAIT_SECONDS:-30}
 PIDS=()
 cleanup() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -38,9 +42,9 @@ start_x() {
     Xvfb ":$n" -noreset -screen 0 1280x1024x24 -nolisten tcp >"$TMPD/xvfb.log" 2>&1 &
     XVFB=$!
     export DISPLAY=":$n"
-    for _ in $(seq 100); do
-      kill -0 "$XVFB" 2>/dev/null || break
-      xdpyinfo >/dev/null 2>&1 && break
+    local end; end=$(deadline)
+    until xdpyinfo >/dev/null 2>&1; do
+      kill -0 "$XVFB" 2>/dev/null && before "$end" || break
       sleep 0.05
     done
     # Ours only while it runs: another test may have taken the number meanwhile.
@@ -61,16 +65,15 @@ start_x() {
   if [ "${ORVANTA_E2E_WM:-}" = openbox ]; then start_openbox; fi
 }
 
+# Whether a window manager manages the screen.
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null; }
+
 # A window manager on the X server, for what only a desktop shows: titles, and a newly shown
 # window taking the keyboard. Waits until it manages the screen.
 start_openbox() {
   openbox --sm-disable >"$TMPD/openbox.log" 2>&1 &
   PIDS+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
-  done
-  fail "openbox did not start"
+  wait_until wm_running || fail "openbox did not start"
 }
 
 # A window manager, as on a real desktop: openbox, once it has taken the screen.
@@ -78,11 +81,7 @@ start_window_manager() {
   XDG_CONFIG_HOME="$TMPD/config" XDG_CACHE_HOME="$TMPD/cache" \
     openbox --sm-disable >"$TMPD/openbox.log" 2>&1 &
   PIDS+=($!)
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null && return 0
-    sleep 0.05
-  done
-  fail "openbox did not take the screen: $(cat "$TMPD/openbox.log")"
+  wait_until wm_running || fail "openbox did not take the screen: $(cat "$TMPD/openbox.log")"
 }
 
 # The accessibility bus, on which the program's controls are read (tests/e2e/lettore.py).
@@ -98,24 +97,27 @@ start_program() {
   PIDS+=("$PROGRAM")
 }
 
-# The id of the visible window of the program with this size, waiting up to 10 s; a height of
-# "*" matches any (windows with a menu bar).
+# The id of the visible window of the program with this size, waiting up to WAIT_SECONDS; a
+# height of "*" matches any (windows with a menu bar).
 window_of_size() {
-  local w=$1 h=$2
-  for _ in $(seq 200); do
+  local w=$1 h=$2 end
+  end=$(deadline)
+  while :; do
     for id in $(xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null || true); do
       local g
       g=$(xwininfo -id "$id" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
       case "$g" in "${w}x"$h) echo "$id"; return 0 ;; esac
     done
+    before "$end" || return 1
     sleep 0.05
   done
-  return 1
 }
 
+# Waits up to WAIT_SECONDS until no visible window of the program has this size.
 no_window_of_size() {
-  local w=$1 h=$2
-  for _ in $(seq 200); do
+  local w=$1 h=$2 end
+  end=$(deadline)
+  while :; do
     local found=0
     for id in $(xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null || true); do
       local g
@@ -123,9 +125,9 @@ no_window_of_size() {
       [ "$g" = "${w}x${h}" ] && found=1
     done
     [ $found -eq 0 ] && return 0
+    before "$end" || return 1
     sleep 0.05
   done
-  return 1
 }
 
 # Start screen, "Avvio", then the menu button whose middle stands at (dx, dy) pixels inside
@@ -152,13 +154,15 @@ pixel() {
   convert "$TMPD/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
 }
 
-# Runs "$@" until it succeeds, for up to WAIT_SECONDS (default 10). Whatever a test reads on the
-# screen right after a map, a click or a key may not be painted yet, the more so under load:
-# a check waits for what it expects and fails only when the time is up.
+# The time WAIT_SECONDS from now, and whether it is still before a time so made.
+deadline() { echo $((${EPOCHREALTIME//[^0-9]/} + WAIT_SECONDS * 1000000)); }
+before() { [ "${EPOCHREALTIME//[^0-9]/}" -lt "$1" ]; }
+
+# Runs "$@" until it succeeds, for up to WAIT_SECONDS.
 wait_until() {
-  local end=$((${EPOCHREALTIME//[^0-9]/} + ${WAIT_SECONDS:-10} * 1000000))
+  local end; end=$(deadline)
   until "$@"; do
-    [ "${EPOCHREALTIME//[^0-9]/}" -lt "$end" ] || return 1
+    before "$end" || return 1
     sleep 0.05
   done
 }

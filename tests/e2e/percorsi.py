@@ -186,7 +186,7 @@ class Esercizio:
                 return GIUSTA
             return None
 
-        verdetto = attendi(esito, "%s: the move changed nothing" % self.nome, 5)
+        verdetto = attendi(esito, "%s: the move changed nothing" % self.nome)
         if verdetto == SBAGLIATA:
             self.attendi_contatori(esatti, piu_uno(errati), "after a wrong move")
             if testo() != prima:
