@@ -3,10 +3,10 @@
 // no line begins or ends inside a character.
 #include "printing/impagina.h"
 
-#include <QString>
-#include <QTextBoundaryFinder>
+#include "platform/caratteri.h"
 
-#include <algorithm>
+#include <QString>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,27 +16,6 @@ void Fallisci(const char* cosa, const QString& testo, int larghezza)
 {
     std::fprintf(stderr, "%s (width %d): %s\n", cosa, larghezza, testo.toUtf8().constData());
     std::abort();
-}
-
-// The characters of the text, as the toolkit finds them in the whole text (a piece read alone
-// may be found otherwise), with the CR and the LF of a line break as two.
-struct Carattere {
-    qsizetype inizio, fine;
-    bool blank;
-};
-std::vector<Carattere> CaratteriDi(const QString& testo)
-{
-    std::vector<Carattere> c;
-    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, testo);
-    for (qsizetype da = 0, a = f.toNextBoundary(); a > 0; da = a, a = f.toNextBoundary()) {
-        if (a - da == 2 && testo[da] == u'\r' && testo[da + 1] == u'\n') {
-            c.push_back({da, da + 1, false});
-            c.push_back({da + 1, a, false});
-        } else {
-            c.push_back({da, a, a - da == 1 && testo[da] == u' '});
-        }
-    }
-    return c;
 }
 } // namespace
 
@@ -51,12 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
 
     const std::vector<PezzoImpaginato> pezzi = Impaginazione(testo, larghezza);
     const QStringView senzaBlank = SenzaBlankAgliEstremi(testo);
-    const std::vector<Carattere> caratteri = CaratteriDi(testo);
-    // The character that begins at each position of the text, or none.
-    std::vector<int> che(static_cast<std::size_t>(testo.size()) + 1, -1);
-    for (std::size_t k = 0; k < caratteri.size(); ++k)
-        che[static_cast<std::size_t>(caratteri[k].inizio)] = static_cast<int>(k);
-    che[static_cast<std::size_t>(testo.size())] = static_cast<int>(caratteri.size());
+    // Characters found in the whole text: a piece read alone may be found otherwise.
+    const Caratteri caratteri(testo);
+    // The character that begins at each position of the text (the count at its end), or none.
+    std::vector<qsizetype> che(static_cast<std::size_t>(testo.size()) + 1, -1);
+    for (qsizetype k = 0; k <= caratteri.Numero(); ++k)
+        che[static_cast<std::size_t>(caratteri.Inizio(k))] = k;
     qsizetype pos = senzaBlank.isEmpty() ? 0 : senzaBlank.data() - testo.constData();
     if (che[static_cast<std::size_t>(pos)] < 0 || che[static_cast<std::size_t>(pos + senzaBlank.size())] < 0)
         Fallisci("blanks removed from inside a character", testo, larghezza);
@@ -66,16 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t dime
         atteso += p.testo;
         if (p.aCapo)
             atteso += QStringLiteral("\r\n");
-        const int primo = che[static_cast<std::size_t>(pos)];
+        const qsizetype primo = che[static_cast<std::size_t>(pos)];
         pos += p.testo.size();
         if (pos > testo.size())
             Fallisci("characters added", testo, larghezza);
-        const int dopo = che[static_cast<std::size_t>(pos)];
+        const qsizetype dopo = che[static_cast<std::size_t>(pos)];
         if (dopo < 0)
             Fallisci("a line ends inside a character", p.testo, larghezza);
         // Only a stretch without blanks may be wider than a line.
-        const bool blank = std::any_of(caratteri.begin() + primo, caratteri.begin() + dopo,
-                                       [](const Carattere& c) { return c.blank; });
+        bool blank = false;
+        for (qsizetype k = primo; k < dopo; ++k)
+            blank = blank || caratteri.E(k, u' ');
         if (blank && dopo - primo > larghezza + 1)
             Fallisci("line too wide", p.testo, larghezza);
         if (!p.aCapo && !p.testo.endsWith(u'\r'))

@@ -26,15 +26,14 @@ std::vector<QString> RigheStampa(const QString& testo)
 
 std::vector<QStringView> SpezzaRiga(QStringView riga, const LarghezzaTesto& larghezzaDi, qreal larghezza)
 {
-    const std::vector<qsizetype> confini = ConfiniCaratteri(riga);
-    const auto n = static_cast<qsizetype>(confini.size()) - 1;
-    auto at = [&](qsizetype k) { return confini[static_cast<std::size_t>(k)]; };
-    auto blank = [&](qsizetype k) { return at(k + 1) - at(k) == 1 && riga[at(k)] == u' '; };
+    const Caratteri c(riga);
+    const qsizetype n = c.Numero();
+    auto blank = [&](qsizetype k) { return c.E(k, u' '); };
     // Whether characters da to a fit: the blanks at their end print nothing.
     auto entra = [&](qsizetype da, qsizetype a) {
         while (a > da && blank(a - 1))
             --a;
-        return a == da || larghezzaDi(riga.sliced(at(da), at(a) - at(da))) <= larghezza;
+        return a == da || larghezzaDi(c.Tratto(da, a)) <= larghezza;
     };
 
     std::vector<QStringView> pezzi;
@@ -68,7 +67,7 @@ std::vector<QStringView> SpezzaRiga(QStringView riga, const LarghezzaTesto& larg
             while (taglio < n && blank(taglio))
                 ++taglio;
         }
-        pezzi.push_back(riga.sliced(at(inizio), at(taglio) - at(inizio)));
+        pezzi.push_back(c.Tratto(inizio, taglio));
         inizio = taglio;
     }
     if (pezzi.empty())

@@ -7,30 +7,6 @@
 namespace {
 const QString ACapo = QStringLiteral("\r\n");
 
-// A text seen as its characters, whole: the wrap counts, finds and cuts characters, never the
-// 16-bit units they are made of.
-class Caratteri {
-public:
-    explicit Caratteri(QStringView testo) : testo_(testo), confini_(ConfiniCaratteri(testo)) {}
-
-    qsizetype Numero() const { return static_cast<qsizetype>(confini_.size()) - 1; }
-    bool E(qsizetype k, char16_t c) const
-    {
-        const auto i = static_cast<std::size_t>(k);
-        return confini_[i + 1] - confini_[i] == 1 && testo_[confini_[i]] == c;
-    }
-    // Characters da to a (excluded).
-    QStringView Tratto(qsizetype da, qsizetype a) const
-    {
-        const qsizetype inizio = confini_[static_cast<std::size_t>(da)];
-        return testo_.sliced(inizio, confini_[static_cast<std::size_t>(a)] - inizio);
-    }
-
-private:
-    QStringView testo_;
-    std::vector<qsizetype> confini_;
-};
-
 // Without the blanks at the ends, in characters: first and one past the last.
 std::pair<qsizetype, qsizetype> SenzaBlank(const Caratteri& c)
 {

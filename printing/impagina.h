@@ -19,7 +19,7 @@ struct PezzoImpaginato {
 // blanks, cut into lines of at most larghezza + 1 characters counting a final blank. A CR of
 // the text ends a line when the stretch up to it fits; the LF after it belongs to the next
 // line. A word longer than a whole line is cut into pieces of larghezza + 1 characters; a text
-// with no blank left is kept whole. Characters are counted and cut whole (ConfiniCaratteri).
+// with no blank left is kept whole. Characters are counted and cut whole (Caratteri).
 std::vector<PezzoImpaginato> Impaginazione(const QString& testo, int larghezza);
 
 // The wrapped text: the stretches, each followed by its CR LF where the wrap ends a line. It

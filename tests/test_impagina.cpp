@@ -1,7 +1,8 @@
 #include "printing/impagina.h"
 
+#include "platform/caratteri.h"
+
 #include <QTest>
-#include <QTextBoundaryFinder>
 #include <iterator>
 #include <set>
 
@@ -111,25 +112,6 @@ void TestImpagina::nessunCarattereSiPerde()
     QCOMPARE(unito, senzaBlankAgliEstremi);
 }
 
-namespace {
-// The characters of a text as the toolkit finds them, with a CR LF pair as two.
-std::vector<QString> CaratteriDi(const QString& testo)
-{
-    std::vector<QString> c;
-    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, testo);
-    for (qsizetype da = 0, a = f.toNextBoundary(); a > 0; da = a, a = f.toNextBoundary()) {
-        const QString car = testo.mid(da, a - da);
-        if (car == QLatin1String("\r\n")) {
-            c.emplace_back(QStringLiteral("\r"));
-            c.emplace_back(QStringLiteral("\n"));
-        } else {
-            c.push_back(car);
-        }
-    }
-    return c;
-}
-} // namespace
-
 void TestImpagina::caratteriInteri_data()
 {
     QTest::addColumn<QString>("testo");
@@ -148,20 +130,16 @@ void TestImpagina::caratteriInteri_data()
 void TestImpagina::caratteriInteri()
 {
     QFETCH(QString, testo);
-    const std::vector<QString> caratteri = CaratteriDi(testo);
+    const Caratteri caratteri(testo);
     QString lettere;
-    for (const QString& c : caratteri)
-        lettere += c == QLatin1String(" ") || c == QLatin1String("\r") || c == QLatin1String("\n") ? c : QStringLiteral("x");
-    QCOMPARE(lettere.size(), qsizetype(caratteri.size()));
-    // Where each character of the text begins.
-    std::set<qsizetype> confini{0};
-    qsizetype fine = 0;
-    for (const QString& c : caratteri)
-        confini.insert(fine += c.size());
-    const qsizetype iniziali = SenzaBlankAgliEstremi(lettere).data() - lettere.data();
-    qsizetype inizio = 0;
-    for (qsizetype k = 0; k < iniziali; ++k)
-        inizio += caratteri[static_cast<std::size_t>(k)].size();
+    std::set<qsizetype> confini; // where each character of the text begins, and its end
+    for (qsizetype k = 0; k < caratteri.Numero(); ++k) {
+        const bool resta = caratteri.E(k, u' ') || caratteri.E(k, u'\r') || caratteri.E(k, u'\n');
+        lettere += resta ? caratteri.Tratto(k, k + 1) : u"x";
+        confini.insert(caratteri.Inizio(k));
+    }
+    confini.insert(testo.size());
+    const qsizetype inizio = caratteri.Inizio(SenzaBlankAgliEstremi(lettere).data() - lettere.data());
 
     for (int larghezza = 1; larghezza <= 101; ++larghezza) {
         const std::vector<PezzoImpaginato> pezzi = Impaginazione(testo, larghezza);

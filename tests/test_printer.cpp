@@ -115,7 +115,7 @@ void TestPrinter::disposizione()
             QString senzaBlank = pezzo.toString();
             while (senzaBlank.endsWith(u' '))
                 senzaBlank.chop(1);
-            QVERIFY2(LarghezzaFinta(senzaBlank) <= Larghezza || ConfiniCaratteri(senzaBlank).size() == 2,
+            QVERIFY2(LarghezzaFinta(senzaBlank) <= Larghezza || Caratteri(senzaBlank).Numero() == 1,
                      qPrintable(senzaBlank));
         }
         QCOMPARE(unita, riga);

@@ -59,35 +59,35 @@ CONF
   cups_until "PDF is not the default printer" sh -c 'lpstat -d | grep -q ": PDF$"'
 }
 
-# Runs "$@" until it succeeds, for up to CUPS_SECONDS (default 60); then fails with what the
-# command and the server said.
+# Runs "$@" until it succeeds, for up to WAIT_SECONDS, unless cupsd has gone; then fails with
+# what the command and the server said.
 cups_until() {
-  local what=$1 end=$((SECONDS + ${CUPS_SECONDS:-60}))
+  local what=$1 end
   shift
+  end=$(deadline)
   until "$@" >"$CUPSD_DIR/log/step.out" 2>&1; do
-    if ! kill -0 "$CUPSD" 2>/dev/null || [ "$SECONDS" -ge "$end" ]; then
+    if ! kill -0 "$CUPSD" 2>/dev/null || ! before "$end"; then
       kill -0 "$CUPSD" 2>/dev/null || echo "-- cupsd has exited" >&2
       fail "$what: $(cat "$CUPSD_DIR/log/step.out")
--- cupsd error_log:
-$(tail -n 30 "$CUPSD_DIR/log/error_log" 2>/dev/null)
--- cupsd output:
-$(tail -n 10 "$CUPSD_DIR/log/cupsd.out" 2>/dev/null)"
+$(cups_log)"
     fi
     sleep 0.1
   done
 }
 
-completed_jobs() { lpstat -W completed -o 2>/dev/null | wc -l; }
+cups_log() {
+  echo "-- cupsd error_log:"; tail -n 30 "$CUPSD_DIR/log/error_log" 2>/dev/null
+  echo "-- cupsd output:"; tail -n 10 "$CUPSD_DIR/log/cupsd.out" 2>/dev/null
+}
 
-# Waits until N jobs have completed (default 1), up to CUPS_SECONDS (default 60).
+completed_jobs() { lpstat -W completed -o 2>/dev/null | wc -l; }
+jobs_completed() { [ "$(completed_jobs)" -ge "$1" ]; }
+
+# Waits until N jobs have completed (default 1), up to WAIT_SECONDS.
 wait_jobs() {
-  local n=${1:-1} end=$((SECONDS + ${CUPS_SECONDS:-60}))
-  until [ "$(completed_jobs)" -ge "$n" ]; do
-    [ "$SECONDS" -lt "$end" ] || fail "only $(completed_jobs) of $n print jobs completed
--- cupsd error_log:
-$(tail -n 30 "$CUPSD_DIR/log/error_log" 2>/dev/null)"
-    sleep 0.05
-  done
+  local n=${1:-1}
+  wait_until jobs_completed "$n" || fail "only $(completed_jobs) of $n print jobs completed
+$(cups_log)"
 }
 
 # The PDF that Qt sent for job number N (1 = the first), as CUPS spooled it.

@@ -97,17 +97,23 @@ start_program() {
   PIDS+=("$PROGRAM")
 }
 
+# The visible windows of the program, one "ID WxH" a line; one that has just gone is left out.
+window_sizes() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null || true); do
+    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '/Width:/{w=$2} /Height:/{h=$2} END{if (w) print id, w "x" h}' || true
+  done
+}
+
 # The id of the visible window of the program with this size, waiting up to WAIT_SECONDS; a
 # height of "*" matches any (windows with a menu bar).
 window_of_size() {
-  local w=$1 h=$2 end
+  local end id g
   end=$(deadline)
   while :; do
-    for id in $(xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null || true); do
-      local g
-      g=$(xwininfo -id "$id" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
-      case "$g" in "${w}x"$h) echo "$id"; return 0 ;; esac
-    done
+    while read -r id g; do
+      case "$g" in "$1x"$2) echo "$id"; return 0 ;; esac
+    done < <(window_sizes)
     before "$end" || return 1
     sleep 0.05
   done
@@ -115,16 +121,10 @@ window_of_size() {
 
 # Waits up to WAIT_SECONDS until no visible window of the program has this size.
 no_window_of_size() {
-  local w=$1 h=$2 end
+  local end
   end=$(deadline)
-  while :; do
-    local found=0
-    for id in $(xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null || true); do
-      local g
-      g=$(xwininfo -id "$id" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}')
-      [ "$g" = "${w}x${h}" ] && found=1
-    done
-    [ $found -eq 0 ] && return 0
+  # Not grep -q: it would stop reading, and the closed pipe would fail the listing.
+  while window_sizes | grep " $1x$2\$" >/dev/null; do
     before "$end" || return 1
     sleep 0.05
   done
