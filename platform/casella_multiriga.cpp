@@ -1,5 +1,7 @@
 #include "platform/casella_multiriga.h"
 
+#include "platform/caratteri.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -39,23 +41,30 @@ qsizetype CasellaMultiriga::Lunghezza() const
 
 void CasellaMultiriga::Cambiato(int posizione, int, int aggiunti)
 {
-    qsizetype eccesso = Lunghezza() - massimo_;
+    const qsizetype eccesso = Lunghezza() - massimo_;
     if (taglio_ || eccesso <= 0 || aggiunti <= 0)
         return;
-    // What went over the limit goes again, from the end of what was just put in.
-    const int fine = std::min(posizione + aggiunti, document()->characterCount() - 1);
-    QTextCursor c(document());
-    c.setPosition(posizione);
-    c.setPosition(fine, QTextCursor::KeepAnchor);
-    const QString messi = c.selectedText();
-    qsizetype n = 0;
-    while (eccesso > 0 && n < messi.size()) {
-        const QChar ch = messi[messi.size() - 1 - n];
-        eccesso -= ch == QChar::ParagraphSeparator ? 2 : 1;
-        ++n;
+    // What went over the limit goes again, from the end of what was just put in, in whole
+    // characters (found in the whole text, as what stands before can join them), each break
+    // counting two.
+    const QString testo = toPlainText();
+    const Caratteri caratteri(testo);
+    const qsizetype fine = std::min<qsizetype>(posizione + aggiunti, testo.size());
+    // The last character that begins at or before fine; one that goes on past it keeps that part.
+    qsizetype k = 0;
+    while (k < caratteri.Numero() && caratteri.Inizio(k + 1) <= fine)
+        ++k;
+    qsizetype da = fine, tolti = 0;
+    while (tolti < eccesso && k >= 0 && caratteri.Inizio(k) >= posizione) {
+        for (qsizetype i = caratteri.Inizio(k); i < da; ++i)
+            tolti += testo[i] == u'\n' ? 2 : 1;
+        da = caratteri.Inizio(k--);
     }
-    c.setPosition(fine - static_cast<int>(n));
-    c.setPosition(fine, QTextCursor::KeepAnchor);
+    if (tolti < eccesso)
+        da = posizione;
+    QTextCursor c(document());
+    c.setPosition(static_cast<int>(da));
+    c.setPosition(static_cast<int>(fine), QTextCursor::KeepAnchor);
     taglio_ = true;
     c.removeSelectedText();
     taglio_ = false;

@@ -1,6 +1,7 @@
 #include "platform/disegno_area.h"
 
-#include <QPainter>
+#include "platform/registrazione.h"
+
 #include <QPlainTextEdit>
 #include <utility>
 #include <vector>
@@ -15,11 +16,7 @@ QPicture DisegnoArea(QWidget* area)
         caselle.emplace_back(casella, modo);
         casella->setTextInteractionFlags(modo & ~(Qt::TextEditable | Qt::TextSelectableByKeyboard));
     }
-    QPicture disegno;
-    {
-        QPainter pittore(&disegno);
-        area->render(&pittore, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
+    QPicture disegno = RegistraRitagliato(area);
     disegno.setBoundingRect(area->rect());
     for (const auto& [casella, modo] : caselle)
         casella->setTextInteractionFlags(modo);

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/entro_tempo.h"
 #include "platform/testo_stampato.h"
 
 #include <QFont>
@@ -10,23 +11,30 @@
 #include <algorithm>
 
 namespace {
+// How long a press waits for the print server, in all: every step through it (finding the
+// default printer, its paper, sending the job) can wait minutes for a server that does not
+// answer, and the program would not answer either.
+constexpr std::chrono::seconds AttesaServer(15);
+
 // The default printer, or none: a QPrinter with no printer behind it would write a file.
-bool ApriStampante(QPrinter& stampante, QPainter& pittore)
+bool ApriStampante(QPrinter& stampante, QPainter& pittore, const std::atomic<bool>& tardi)
 {
     const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
     if (predefinita.isNull())
         return false;
     stampante.setPrinterName(predefinita.printerName());
     stampante.setDocName(QStringLiteral("Orvanta"));
+    // A press that gave up waiting prints nothing, even if the server answers at last.
+    if (tardi)
+        return false;
     return pittore.begin(&stampante);
 }
-} // namespace
 
-bool StampanteSistema::StampaTesto(const QString& testo, const QString& carattere, double punti)
+bool StampaTestoOra(const QString& testo, const QString& carattere, double punti, const std::atomic<bool>& tardi)
 {
     QPrinter stampante(QPrinter::HighResolution);
     QPainter pittore;
-    if (!ApriStampante(stampante, pittore))
+    if (!ApriStampante(stampante, pittore, tardi))
         return false;
     QFont font(carattere);
     font.setPointSizeF(punti);
@@ -46,7 +54,7 @@ bool StampanteSistema::StampaTesto(const QString& testo, const QString& caratter
     return pittore.end();
 }
 
-bool StampanteSistema::StampaDisegno(const QPicture& disegno)
+bool StampaDisegnoOra(QPicture disegno, const std::atomic<bool>& tardi)
 {
     const QRect dove = disegno.boundingRect();
     if (dove.isEmpty())
@@ -56,7 +64,7 @@ bool StampanteSistema::StampaDisegno(const QPicture& disegno)
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setResolution(disegno.logicalDpiX());
     QPainter pittore;
-    if (!ApriStampante(stampante, pittore))
+    if (!ApriStampante(stampante, pittore, tardi))
         return false;
     const QRectF pagina = pittore.viewport();
     const qreal scala = std::min(pagina.width() / dove.width(), pagina.height() / dove.height());
@@ -66,4 +74,20 @@ bool StampanteSistema::StampaDisegno(const QPicture& disegno)
     pittore.translate(-dove.topLeft());
     pittore.drawPicture(0, 0, disegno);
     return pittore.end();
+}
+} // namespace
+
+// The handlers wait for the job, but no longer than the server is given.
+bool StampanteSistema::StampaTesto(const QString& testo, const QString& carattere, double punti)
+{
+    return EseguiEntro(AttesaServer, [testo, carattere, punti](const std::atomic<bool>& tardi) {
+        return StampaTestoOra(testo, carattere, punti, tardi);
+    });
+}
+
+bool StampanteSistema::StampaDisegno(const QPicture& disegno)
+{
+    return EseguiEntro(AttesaServer, [disegno](const std::atomic<bool>& tardi) {
+        return StampaDisegnoOra(disegno, tardi);
+    });
 }

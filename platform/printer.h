@@ -17,7 +17,8 @@ public:
     virtual bool StampaDisegno(const QPicture& disegno) = 0;
 };
 
-// The system's default printer, through Qt's printing support.
+// The system's default printer, through Qt's printing support. A job waits for the print server
+// about 15 seconds at most, in all; past that it prints nothing, as with no printer.
 class StampanteSistema final : public Stampante {
 public:
     bool StampaTesto(const QString& testo, const QString& carattere, double punti) override;

@@ -2,9 +2,11 @@
 // and the "Avvio" button are one drawing.
 #include "shell/immagini.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -15,6 +17,11 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A runtime folder of its own, gone at the end, where the build gives none: Qt would make
+    // one in /tmp and leave it there.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QGuiApplication app(argc, argv);
 
     constexpr int Lato = 32;

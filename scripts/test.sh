@@ -10,17 +10,23 @@ jobs=$(nproc)
 scripts/build.sh build
 scripts/build.sh build-asan -DORVANTA_SANITIZE=ON
 
-eval "$(dbus-launch --sh-syntax)"
-trap 'kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true' EXIT
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+# Nothing is left behind: the runtime folder made here goes at the end, and the session bus,
+# started with no display, writes no address file into the home folder.
+runtime=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$runtime
+fi
+eval "$(env -u DISPLAY dbus-launch --sh-syntax)"
+trap 'kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; [ -z "$runtime" ] || rm -rf "$runtime"' EXIT
 
-echo "== fuzz targets (log: build-fuzz.log)"
-if ! scripts/fuzz.sh build-fuzz > build-fuzz.log 2>&1; then
-  tail -n 60 build-fuzz.log
+mkdir -p build-fuzz
+echo "== fuzz targets (log: build-fuzz/fuzz.log)"
+if ! scripts/fuzz.sh build-fuzz > build-fuzz/fuzz.log 2>&1; then
+  tail -n 60 build-fuzz/fuzz.log
   exit 1
 fi
-tail -n 1 build-fuzz.log
+tail -n 1 build-fuzz/fuzz.log
 
 echo "== tests built with AddressSanitizer and UndefinedBehaviorSanitizer"
 # Qt keeps allocations until exit that are not ours to free: leaks are not checked.

@@ -351,6 +351,26 @@ void TestFoglioAbacoFinestra::stampa()
     QVERIFY(b.stampante.Lavori()[0].testo.isEmpty());
     QCOMPARE(disegno.boundingRect(), area->rect());
     QCOMPARE(immagine(disegno), immagine(senzaCursore));
+    // Played larger and elsewhere, as on a page: nothing outside the window's client area, not
+    // even the instruction box, which is wider than the window.
+    {
+        const qreal scala = 1.5;
+        const QPointF margine(40, 30);
+        QImage pagina((QSizeF(area->size()) * scala + QSizeF(2 * margine.x(), 2 * margine.y())).toSize(),
+                      QImage::Format_RGB32);
+        pagina.fill(Qt::magenta);
+        QPainter p(&pagina);
+        p.translate(margine);
+        p.scale(scala, scala);
+        p.drawPicture(0, 0, disegno);
+        p.end();
+        const QRect dentro = QRectF(margine, QSizeF(area->size()) * scala).toAlignedRect();
+        int fuori = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x)
+                fuori += !dentro.contains(x, y) && pagina.pixel(x, y) != QColor(Qt::magenta).rgb();
+        QCOMPARE(fuori, 0);
+    }
     // Not even a cursor of no width, which a printer draws as a hairline.
     QCOMPARE(Contenuto(disegno).forme, Contenuto(senzaCursore).forme);
 

@@ -352,7 +352,8 @@ void TestFormStampa::senzaStampante()
     QCOMPARE(b.rnd.Rimasti(), std::size_t(0));
 }
 
-// At most 64000 characters, a CR LF counting two, whether set or typed.
+// At most 64000 characters, a CR LF counting two, whether set, typed or pasted; what is cut
+// goes in whole characters.
 void TestFormStampa::limiteDellaCasella()
 {
     Banco b;
@@ -368,6 +369,24 @@ void TestFormStampa::limiteDellaCasella()
     QCOMPARE(c->Lunghezza(), 63999);
     QTest::keyClicks(c, QStringLiteral("yz"));
     QCOMPARE(c->Testo(), QString(63999, u'x') + u'y');
+
+    // A face is two units: after "x" the limit falls inside one, which goes whole.
+    const QString faccia = QStringLiteral("😀");
+    c->ImpostaTesto(QStringLiteral("x"));
+    c->moveCursor(QTextCursor::End);
+    c->insertPlainText(faccia.repeated(100000));
+    QCOMPARE(c->Testo(), u'x' + faccia.repeated(31999));
+    QCOMPARE(c->Lunghezza(), 63999);
+    // A flag after a face, four units, one too many: not half a flag.
+    c->ImpostaTesto(QString(63995, u'x'));
+    c->moveCursor(QTextCursor::End);
+    c->insertPlainText(faccia + QStringLiteral("🇮🇹"));
+    QCOMPARE(c->Testo(), QString(63995, u'x') + faccia);
+    // Pasted in the middle, the cut is at the end of what was pasted.
+    c->ImpostaTesto(QString(63990, u'x') + QStringLiteral("\r\nfine"));
+    c->setTextCursor([c] { QTextCursor t = c->textCursor(); t.setPosition(10); return t; }());
+    c->insertPlainText(QStringLiteral("ab😀cd😀"));
+    QCOMPARE(c->Testo(), QString(10, u'x') + QStringLiteral("ab😀") + QString(63980, u'x') + QStringLiteral("\r\nfine"));
 }
 
 QTEST_MAIN(TestFormStampa)

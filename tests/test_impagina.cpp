@@ -58,6 +58,8 @@ void TestImpagina::impagina_data()
     // A stretch up to a CR that fits goes out whole, however many blanks it holds.
     QTest::newRow("break of the text before the blanks") << "a b c d\r\ne" << 10
                                                          << "a b c d\r\ne\r\n";
+    // The stretch up to the CR, with the CR, is exactly width + 1 long: it fits.
+    QTest::newRow("a stretch to its CR that just fits") << "ab c\r\nd" << 4 << "ab c\r\nd\r\n";
     QTest::newRow("a line that does not fit before its CR") << "uno due tre\r\nx" << 8
                                                             << "uno due \r\ntre\r\nx\r\n";
     // A word longer than a whole line is cut after width + 1 characters.
@@ -73,6 +75,8 @@ void TestImpagina::impagina_data()
                                                << facce + " \r\n" + facce + " \r\n" + facce + "\r\n";
     QTest::newRow("a letter with its accent is one character")
         << QStringLiteral("pe\u0301r tre\u0300s") << 4 << Righe({"pe\u0301r ", "tre\u0300s"});
+    // A flag is two regional indicators, also right after a face.
+    QTest::newRow("flags after faces") << QStringLiteral("😀🇮🇹 x") << 2 << Righe({"😀🇮🇹 ", "x"});
     QTest::newRow("a blank with an accent on it is no blank") << QStringLiteral(" \u0301ab cd") << 2
                                                               << Righe({" \u0301ab", " cd"});
 }
@@ -115,14 +119,17 @@ void TestImpagina::nessunCarattereSiPerde()
 void TestImpagina::caratteriInteri_data()
 {
     QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("numero"); // of characters, as a reader counts them
     const QString facce = QStringLiteral("😀").repeated(60);
-    QTest::newRow("faces") << (facce + u' ').repeated(3);
-    QTest::newRow("one long word of faces") << QStringLiteral("😀x").repeated(90);
-    QTest::newRow("accents") << QStringLiteral("e\u0301").repeated(30).append(u' ').repeated(4);
-    QTest::newRow("a long word of accented letters") << QStringLiteral("a\u0300\u0323").repeated(150) + QStringLiteral(" b");
-    QTest::newRow("families and flags") << QStringLiteral("👩\u200d👩\u200d👧 🇮🇹🇫🇷 ").repeated(20);
+    QTest::newRow("faces") << (facce + u' ').repeated(3) << 183;
+    QTest::newRow("one long word of faces") << QStringLiteral("😀x").repeated(90) << 180;
+    QTest::newRow("accents") << QStringLiteral("e\u0301").repeated(30).append(u' ').repeated(4) << 124;
+    QTest::newRow("a long word of accented letters") << QStringLiteral("a\u0300\u0323").repeated(150) + QStringLiteral(" b") << 152;
+    QTest::newRow("families and flags") << QStringLiteral("👩\u200d👩\u200d👧 🇮🇹🇫🇷 ").repeated(20) << 100;
+    // Regional indicators pair from the first of a run, whatever stands before it.
+    QTest::newRow("flags after faces") << QStringLiteral("😀🇮🇹🇫🇷 x😀🇮🇹🇫 ").repeated(10) << 90;
     QTest::newRow("mixed, with line breaks")
-        << QStringLiteral("  km 3,5 = m 😀😀 ḿ̃x\r\ntre  quattro\r\n\r\n𝔸𝔹ℂ\tcinque e\u0301e\u0301 ").repeated(8);
+        << QStringLiteral("  km 3,5 = m 😀😀 ḿ̃x\r\ntre  quattro\r\n\r\n𝔸𝔹ℂ\tcinque e\u0301e\u0301 ").repeated(8) << 400;
 }
 
 // At every width, the wrap cuts only between whole characters, and it makes the same lines
@@ -130,7 +137,9 @@ void TestImpagina::caratteriInteri_data()
 void TestImpagina::caratteriInteri()
 {
     QFETCH(QString, testo);
+    QFETCH(int, numero);
     const Caratteri caratteri(testo);
+    QCOMPARE(caratteri.Numero(), qsizetype(numero));
     QString lettere;
     std::set<qsizetype> confini; // where each character of the text begins, and its end
     for (qsizetype k = 0; k < caratteri.Numero(); ++k) {

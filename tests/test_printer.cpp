@@ -1,7 +1,10 @@
 #include "platform/caratteri.h"
+#include "platform/entro_tempo.h"
 #include "platform/testo_stampato.h"
 
 #include <QTest>
+#include <future>
+#include <memory>
 
 class TestPrinter : public QObject {
     Q_OBJECT
@@ -10,6 +13,9 @@ private slots:
     void righe();
     void disposizione_data();
     void disposizione();
+    void lavoroInTempo_data();
+    void lavoroInTempo();
+    void lavoroInRitardo();
 };
 
 void TestPrinter::righe_data()
@@ -85,6 +91,14 @@ void TestPrinter::disposizione_data()
     QTest::newRow("characters beyond 16 bits") << Ripeti(QStringLiteral("😀"), 15)
                                                << QStringList{"0:0:" + Ripeti(QStringLiteral("😀"), 10),
                                                               "0:10:" + Ripeti(QStringLiteral("😀"), 5)};
+    // A face is two units wide: after a letter, the best fit by units would end inside one.
+    QTest::newRow("beyond 16 bits after a letter") << "a" + Ripeti(QStringLiteral("😀"), 15)
+                                                   << QStringList{"0:0:a" + Ripeti(QStringLiteral("😀"), 9),
+                                                                  "0:10:" + Ripeti(QStringLiteral("😀"), 6)};
+    // A flag, four units wide, is one character also right after a face.
+    QTest::newRow("flags after faces") << Ripeti(QStringLiteral("😀🇮🇹"), 3) + QStringLiteral("🇮🇹")
+                                       << QStringList{"0:0:" + Ripeti(QStringLiteral("😀🇮🇹"), 3),
+                                                      "0:10:" + QStringLiteral("🇮🇹")};
     QTest::newRow("empty lines are printed") << "a\r\n\r\nb\r\n" << QStringList{"0:0:a", "0:10:", "0:20:b"};
     QTest::newRow("a page takes the lines that fit") << "a\r\nb\r\nc\r\nd"
                                                      << QStringList{"0:0:a", "0:10:b", "0:20:c", "1:0:d"};
@@ -123,6 +137,44 @@ void TestPrinter::disposizione()
     QCOMPARE(i, disposte.size());
     for (const RigaSuPagina& r : disposte)
         QVERIFY(r.alto == 0 || r.alto + Passo <= Area.height());
+}
+
+void TestPrinter::lavoroInTempo_data()
+{
+    QTest::addColumn<bool>("esito");
+    QTest::newRow("printed") << true;
+    QTest::newRow("not printed") << false;
+}
+
+// A job that ends in time gives its own result, and was never told it is late.
+void TestPrinter::lavoroInTempo()
+{
+    QFETCH(bool, esito);
+    bool tardi = true;
+    QCOMPARE(EseguiEntro(std::chrono::minutes(5), [&](const std::atomic<bool>& t) {
+                 tardi = t;
+                 return esito;
+             }),
+             esito);
+    QVERIFY(!tardi);
+}
+
+// A job that hangs (a print server that does not answer): the caller goes on without it, as
+// with a job that failed, and the job, once it can go on, learns that nobody waits for it.
+void TestPrinter::lavoroInRitardo()
+{
+    auto rilascio = std::make_shared<std::promise<void>>();
+    auto visto = std::make_shared<std::promise<bool>>();
+    const bool esito = EseguiEntro(std::chrono::milliseconds(50), [rilascio, visto](const std::atomic<bool>& tardi) {
+        rilascio->get_future().wait();
+        visto->set_value(tardi);
+        return true;
+    });
+    QVERIFY(!esito);
+    std::future<bool> tardi = visto->get_future();
+    rilascio->set_value();
+    QCOMPARE(tardi.wait_for(std::chrono::minutes(5)), std::future_status::ready);
+    QVERIFY(tardi.get());
 }
 
 QTEST_GUILESS_MAIN(TestPrinter)

@@ -15,24 +15,33 @@ OPZIONI = [
 ]
 
 
+def letti(app, ruolo, attesi, cosa):
+    """The texts of a role on screen, read again until all of attesi are among them: a read of
+    a busy program can miss controls."""
+    def lettura():
+        n = nomi(app, ruolo)
+        return n if set(attesi) <= set(n) else None
+
+    return attendi(lettura, lambda: "%s: %r" % (cosa, nomi(app, ruolo)))
+
+
 def main():
     app = attendi(programma, "orvanta not on the accessibility bus")
 
     attendi(lambda: "Avvio" in nomi(app, pyatspi.ROLE_PUSH_BUTTON), "no Avvio button")
     premi(app, pyatspi.ROLE_PUSH_BUTTON, "Avvio")
 
-    attendi(lambda: set(MENU) <= set(nomi(app, pyatspi.ROLE_PUSH_BUTTON)),
-            "the menu's sixteen buttons are not read by their texts: %r"
-            % nomi(app, pyatspi.ROLE_PUSH_BUTTON))
-    bottoni = nomi(app, pyatspi.ROLE_PUSH_BUTTON)
+    bottoni = letti(app, pyatspi.ROLE_PUSH_BUTTON, list(MENU) + ["Esci"],
+                    "the menu's sixteen buttons and Esci are not read by their texts")
     if sorted(bottoni) != sorted(list(MENU) + ["Esci"]):
         fail("menu buttons read as %r" % bottoni)
-    if sorted(nomi(app, pyatspi.ROLE_RADIO_BUTTON)) != sorted(OPZIONI):
-        fail("options read as %r" % nomi(app, pyatspi.ROLE_RADIO_BUTTON))
+    opzioni = letti(app, pyatspi.ROLE_RADIO_BUTTON, OPZIONI, "the options are not read")
+    if sorted(opzioni) != sorted(OPZIONI):
+        fail("options read as %r" % opzioni)
 
     premi(app, pyatspi.ROLE_PUSH_BUTTON, " Equivalenze con misure di lunghezza")
     attendi(lambda: contatore(app, "Esatti") == "0" and contatore(app, "Errati") == "0",
-            "counters of the equivalence window not read as 0 and 0: %r, %r"
+            lambda: "counters of the equivalence window not read as 0 and 0: %r, %r"
             % (contatore(app, "Esatti"), contatore(app, "Errati")))
     if any(n in MENU for n in nomi(app, pyatspi.ROLE_PUSH_BUTTON)):
         fail("the menu is still on screen")
@@ -41,9 +50,10 @@ def main():
     subprocess.run(["xdotool", "type", "--delay", "20", "abc"], check=True)
     subprocess.run(["xdotool", "key", "Return"], check=True)
     attendi(lambda: contatore(app, "Errati") == " 1",
-            "Errati not read as ' 1' after a wrong answer: %r" % contatore(app, "Errati"))
-    if contatore(app, "Esatti") != "0":
-        fail("Esatti read as %r after a wrong answer" % contatore(app, "Esatti"))
+            lambda: "Errati not read as ' 1' after a wrong answer: %r" % contatore(app, "Errati"))
+    esatti = attendi(lambda: contatore(app, "Esatti"), "Esatti not read after a wrong answer")
+    if esatti != "0":
+        fail("Esatti read as %r after a wrong answer" % esatti)
 
 
 main()

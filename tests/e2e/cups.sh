@@ -1,5 +1,8 @@
-# A private CUPS server with one cups-pdf queue, PDF, as the default printer, all under $TMPD.
-# Sourced after lib.sh. start_cups exports CUPS_SERVER, so Qt's printing finds the queue.
+# A private CUPS server with one queue, PDF, as the default printer, all under $TMPD. The queue
+# has the paper of the cups-pdf printer but throws every job away: the tests read the copy of
+# each job that CUPS keeps in its spool, and cups-pdf itself would write into the home folder of
+# whoever runs the tests. Sourced after lib.sh. start_cups exports CUPS_SERVER, so Qt's printing
+# finds the queue.
 CUPSD_DIR=""
 CUPSD=""
 
@@ -8,7 +11,7 @@ start_cups() {
   local d=$CUPSD_DIR
   # The filters run as lp: they must reach the spooled file through the test's folder.
   chmod 711 "$TMPD"
-  mkdir -p "$d/etc/ppd" "$d/run" "$d/spool" "$d/cache" "$d/state" "$d/log" "$d/pdf"
+  mkdir -p "$d/etc/ppd" "$d/run" "$d/spool" "$d/cache" "$d/state" "$d/log"
   mkdir -p -m 1770 "$d/tmp"
   chown root:lp "$d/tmp" "$d/spool" 2>/dev/null || true
   chmod 710 "$d/spool"
@@ -41,11 +44,7 @@ AccessLog $d/log/access_log
 ErrorLog $d/log/error_log
 PageLog $d/log/page_log
 Printcap $d/state/printcap
-CONF
-  # cups-pdf writes into the home of the job's user; keep it inside the test's folder.
-  cat >"$d/etc/cups-pdf.conf" <<CONF
-Out $d/pdf
-AnonDirName $d/pdf
+FileDevice Yes
 CONF
   cupsd -f -c "$d/etc/cupsd.conf" -s "$d/etc/cups-files.conf" >"$d/log/cupsd.out" 2>&1 &
   CUPSD=$!
@@ -54,7 +53,7 @@ CONF
   # On a busy machine the server can answer lpstat before it takes lpadmin: every step is
   # tried again until it works or the time is up.
   cups_until "cupsd did not start" lpstat -r
-  cups_until "no cups-pdf queue" lpadmin -p PDF -v cups-pdf:/ -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+  cups_until "no cups-pdf queue" lpadmin -p PDF -v file:///dev/null -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
   cups_until "PDF not made the default" lpadmin -d PDF
   cups_until "PDF is not the default printer" sh -c 'lpstat -d | grep -q ": PDF$"'
 }

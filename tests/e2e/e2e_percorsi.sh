@@ -8,7 +8,7 @@ source "$(dirname "$0")/cups.sh"
 PICTURES="$(cd "$(dirname "$BIN")" && pwd)/journeys"
 rm -rf "$PICTURES"; mkdir -p "$PICTURES"
 start_x
-start_window_manager
+start_openbox
 start_accessibility
 start_cups
 start_program

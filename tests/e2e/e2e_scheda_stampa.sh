@@ -2,8 +2,10 @@
 # The worksheet on the system printer, for real. With no printer, "Stampa scheda" and "Stampa
 # correzione" show nothing and leave the sheet as it was. Then a private CUPS server with a
 # cups-pdf queue receives both jobs, and their text, read back from CUPS's spool copy, is the
-# sheet on screen and its answer key. Last, a sheet of lines wider than the paper, typed into
-# the box, prints every one of its letters inside the page.
+# sheet on screen and its answer key. Then a sheet of lines wider than the paper, typed into
+# the box, prints every one of its letters inside the page. Last, a print server that takes
+# the job but never answers (stopped): the press gives up, the program answers again, nothing
+# is shown and nothing is printed, not even once the server goes on; the next press prints.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/cups.sh"
 ATSPI="/usr/bin/python3 $(dirname "$0")/atspi.py"
@@ -100,4 +102,24 @@ read -r inside words < <(awk -F'"' '
   END { print out + 0, t }' "$TMPD/larghe.html")
 [ "$inside" = 0 ] || fail "$inside words printed past the edge of the page"
 [ "$words" = "$(tr -d ' \r\n' <<<"$expected")" ] || fail "letters lost on paper: $words"
+
+shown=$(windows)
+kill -STOP "$CUPSD"
+start=${EPOCHREALTIME/./}
+press_sheet
+# A key typed after the press is handled after it: once it is in the box, the press is over.
+# The press took the focus: the box is clicked first.
+xdotool mousemove $((SX + 200)) $((SY + 200)) click 1 key ctrl+End z
+# The program waits 15 s for the server; a stuck press (minutes, in turns of 60 s) fails here.
+typed() { $ATSPI testo "$TITLE" | tr -d '\r\n' | grep -qx "$wide${long}z"; }
+WAIT_SECONDS=50 wait_until typed || fail "the program did not answer within 50 s of a press with the print server stopped"
+echo "answered $(( (${EPOCHREALTIME/./} - start) / 1000 )) ms after the press with the print server stopped"
+[ "$(windows)" = "$shown" ] || fail "a window came or went when the print server did not answer"
+kill -CONT "$CUPSD"
+press_sheet
+wait_jobs 4
+pdftotext "$(spooled_pdf 4)" - | tr -d ' \n' | grep "${long}z" >/dev/null || fail "the press after the server went on printed something else"
+# The press that gave up must not print late, now that the server answers.
+sleep 3
+[ "$(completed_jobs)" = 4 ] && [ -z "$(lpstat -o)" ] || fail "$(completed_jobs) jobs printed, $(lpstat -o | wc -l) waiting, after a press that gave up: $(lpstat -W all -o)"
 echo "e2e_scheda_stampa: ok"

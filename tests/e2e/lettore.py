@@ -77,11 +77,11 @@ def nomi(radice, ruolo):
 
 
 def premi(radice, ruolo, nome):
-    for c in visibili(radice, ruolo):
-        if c.name == nome:
-            c.queryAction().doAction(0)
-            return
-    fail("no %r to press" % nome)
+    """Presses the control of this role and text, read again until found: a read of a busy
+    program can miss controls."""
+    c = attendi(lambda: next((c for c in visibili(radice, ruolo) if c.name == nome), None),
+                lambda: "no %r to press among %r" % (nome, nomi(radice, ruolo)))
+    c.queryAction().doAction(0)
 
 
 def estensioni(acc):
@@ -92,12 +92,15 @@ def estensioni(acc):
 
 def contatore(radice, didascalia):
     """The text of the counter label beside the caption "Esatti" or "Errati": the nearest
-    label to the caption's right on the same row."""
+    label to the caption's right on the same row. None unless the read has both captions and a
+    count there: a read that misses the counter would find the next label on the row instead,
+    "Errati" or, with that missed too, the other counter."""
     etichette = [(c, estensioni(c)) for c in visibili(radice, pyatspi.ROLE_LABEL)]
-    testa = [e for c, e in etichette if c.name == didascalia]
-    if len(testa) != 1:
+    teste = {n: [e for c, e in etichette if c.name == n] for n in ("Esatti", "Errati")}
+    if any(len(t) != 1 for t in teste.values()):
         return None
-    tx, ty, tw, th = testa[0]
+    tx, ty, tw, th = teste[didascalia][0]
     accanto = [(x - tx, c.name) for c, (x, y, w, h) in etichette
                if x > tx + tw // 2 and y < ty + th and ty < y + h]
-    return min(accanto)[1] if accanto else None
+    testo = min(accanto)[1] if accanto else ""
+    return testo if testo.strip().isdigit() else None

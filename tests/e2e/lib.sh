@@ -8,9 +8,16 @@ TMPD=$(mktemp -d)
 # screen right after a map, a click or a key may not be painted yet, the more so on a busy
 # machine; a test that passes never waits that long. The Python readers wait as long.
 export WAIT_SECONDS=${WAIT_SECONDS:-30}
+# Whatever the tests start keeps its files here, not in the home folder of whoever runs them.
+export HOME="$TMPD/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_STATE_HOME="$HOME/.local/state" XDG_RUNTIME_DIR="$TMPD/xdg"
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 PIDS=()
 cleanup() {
-  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  # A server stopped by a test takes its signal only once it goes on.
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; kill -CONT "$p" 2>/dev/null || true; done
   # A server still writing into the folder as it goes would leave it half removed.
   for p in "${PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
   rm -rf "$TMPD" 2>/dev/null || true
@@ -58,7 +65,6 @@ start_x() {
   [ -n "$XVFB" ] || fail "no X server"
   eval "$(dbus-launch --sh-syntax)"
   PIDS+=("$DBUS_SESSION_BUS_PID")
-  export XDG_RUNTIME_DIR="$TMPD/xdg"; mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR
   # Never reach a real audio server, nor start one.
   export PULSE_SERVER=unix:/nonexistent
@@ -68,18 +74,10 @@ start_x() {
 # Whether a window manager manages the screen.
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep "window id" >/dev/null; }
 
-# A window manager on the X server, for what only a desktop shows: titles, and a newly shown
-# window taking the keyboard. Waits until it manages the screen.
+# A window manager on the X server, as on a real desktop, for what only a desktop shows: titles,
+# and a newly shown window taking the keyboard. Waits until it manages the screen.
 start_openbox() {
   openbox --sm-disable >"$TMPD/openbox.log" 2>&1 &
-  PIDS+=($!)
-  wait_until wm_running || fail "openbox did not start"
-}
-
-# A window manager, as on a real desktop: openbox, once it has taken the screen.
-start_window_manager() {
-  XDG_CONFIG_HOME="$TMPD/config" XDG_CACHE_HOME="$TMPD/cache" \
-    openbox --sm-disable >"$TMPD/openbox.log" 2>&1 &
   PIDS+=($!)
   wait_until wm_running || fail "openbox did not take the screen: $(cat "$TMPD/openbox.log")"
 }

@@ -80,9 +80,21 @@ def bottoni(radice):
     return visibili(radice, pyatspi.ROLE_PUSH_BUTTON)
 
 
-def bottone(radice, nome):
-    trovati = [b for b in bottoni(radice) if b.name == nome]
+def solo(trovati):
+    """The one thing found, or None: none, or more than one."""
     return trovati[0] if len(trovati) == 1 else None
+
+
+def bottone(radice, nome):
+    """The button of this caption in one read, or None; for the waits."""
+    return solo([b for b in bottoni(radice) if b.name == nome])
+
+
+def attendi_bottone(radice, nome, dove):
+    """The button of this caption in the window dove names, read again until found: a read of
+    a busy program can miss controls."""
+    return attendi(lambda: bottone(radice, nome), lambda: "no button %r in %s: buttons read %r"
+                   % (nome, dove, [b.name for b in bottoni(radice)]))
 
 
 def etichette(radice):
@@ -90,20 +102,22 @@ def etichette(radice):
 
 
 def menu_principale(app):
-    trovate = [f for f in finestre(app) if set(MENU) <= {b.name for b in bottoni(f)}]
-    return trovate[0] if len(trovate) == 1 else None
+    return solo([f for f in finestre(app) if set(MENU) <= {b.name for b in bottoni(f)}])
 
 
 def finestre_esercizio(app):
     return [f for f in finestre(app) if "Esatti" in [e.name for e in etichette(f)]]
 
 
-def voce_menu(finestra, testo):
-    """A menu bar item by its caption, without the blanks that widen it."""
-    trovate = [v for v in visibili(finestra, pyatspi.ROLE_MENU_ITEM) if v.name.rstrip() == testo]
-    if len(trovate) != 1:
-        fail("no menu item %r: %r" % (testo, [v.name for v in visibili(finestra, pyatspi.ROLE_MENU_ITEM)]))
-    return trovate[0]
+def voce(finestra, testo):
+    """A menu bar item by its caption, without the blanks that widen it, in one read, or None."""
+    return solo([v for v in visibili(finestra, pyatspi.ROLE_MENU_ITEM) if v.name.rstrip() == testo])
+
+
+def voce_menu(finestra, testo, dove):
+    """The menu bar item in the window dove names, read again until found."""
+    return attendi(lambda: voce(finestra, testo), lambda: "no menu item %r in %s: items read %r"
+                   % (testo, dove, [v.name for v in visibili(finestra, pyatspi.ROLE_MENU_ITEM)]))
 
 
 def rispondi(app, domanda, risposta, foto_come=None, chiude=True):
@@ -112,14 +126,15 @@ def rispondi(app, domanda, risposta, foto_come=None, chiude=True):
     def scatola():
         for b in finestre(app, pyatspi.ROLE_ALERT):
             testi = [e.name for e in etichette(b)]
-            if b.name == "Orvanta" and domanda in testi and bottone(b, "Sì") and bottone(b, "No"):
-                return b
+            tasti = {n: bottone(b, n) for n in ("Sì", "No")}
+            if b.name == "Orvanta" and domanda in testi and all(tasti.values()):
+                return b, tasti
         return None
 
-    b = attendi(scatola, "no box asking %r" % domanda)
+    b, tasti = attendi(scatola, "no box asking %r with Sì and No" % domanda)
     if foto_come:
         foto(os.path.join(FOTO, foto_come + ".png"), b)
-    clic(bottone(b, risposta))
+    clic(tasti[risposta])
     if chiude:
         attendi(lambda: not finestre(app, pyatspi.ROLE_ALERT), "the box %r stays after %r" % (domanda, risposta))
 
@@ -133,12 +148,15 @@ class Esercizio:
 
     def __init__(self, app, nome, finestra):
         self.app, self.nome, self.f = app, nome, finestra
-        facce = [b for b in bottoni(finestra) if b.name == ""]
-        if len(facce) != 1:
-            fail("%s: %d faces shown on opening" % (nome, len(facce)))
+
+        def facce():
+            return [b for b in bottoni(finestra) if b.name == ""]
+
+        faccia = attendi(lambda: solo(facce()),
+                         lambda: "%s: %d faces shown on opening" % (nome, len(facce())))
         # The two faces stand at one place; the sad one shows on opening.
-        self.zona_volto = estensioni(facce[0])
-        self.triste = facce[0].getIndexInParent()
+        self.zona_volto = estensioni(faccia)
+        self.triste = faccia.getIndexInParent()
 
     def esatti(self):
         return contatore(self.f, "Esatti")
@@ -149,24 +167,35 @@ class Esercizio:
     def contatori(self):
         return self.esatti(), self.errati()
 
+    def attendi_letti(self, quando):
+        """Both counters, once one read has both: a short read gives None."""
+        def letti():
+            c = self.contatori()
+            return None if None in c else c
+
+        return attendi(letti, lambda: "%s %s: counters read as %r" % (self.nome, quando, self.contatori()))
+
     def attendi_contatori(self, esatti, errati, quando):
         attendi(lambda: self.contatori() == (esatti, errati),
                 lambda: "%s %s: counters read as %r, not %r" % (self.nome, quando, self.contatori(), (esatti, errati)))
 
     def avanti(self):
-        return bottone(self.f, "avanti")
+        """In wait mode "avanti" is always there, enabled or not."""
+        return attendi_bottone(self.f, "avanti", self.nome)
 
     def avanti_abilitato(self):
-        a = self.avanti()
-        return a is not None and a.getState().contains(pyatspi.STATE_ENABLED)
+        return self.avanti().getState().contains(pyatspi.STATE_ENABLED)
 
-    def volto(self):
-        """Which face is on screen, where exactly one must stand."""
-        qui = [b for b in bottoni(self.f) if b.name == "" and estensioni(b) == self.zona_volto]
-        return qui[0].getIndexInParent() if len(qui) == 1 else None
+    def volto(self, quando):
+        """Which face is on screen, where exactly one must stand, once a read finds one."""
+        def letto():
+            qui = solo([b for b in bottoni(self.f) if b.name == "" and estensioni(b) == self.zona_volto])
+            return [qui.getIndexInParent()] if qui else None
+
+        return attendi(letto, "%s %s: no face read" % (self.nome, quando))[0]
 
     def attendi_volto(self, felice, quando):
-        attendi(lambda: self.volto() is not None and (self.volto() != self.triste) == felice,
+        attendi(lambda: (self.volto(quando) != self.triste) == felice,
                 "%s %s: no %s face" % (self.nome, quando, "happy" if felice else "sad"))
 
     def giudica(self, mossa, bersaglio=None):
@@ -175,14 +204,17 @@ class Esercizio:
         text of the control it was dropped on. In wait mode a finished item is followed by
         "avanti"."""
         testo = (lambda: bersaglio.name) if bersaglio is not None else (lambda: None)
-        esatti, errati, prima = self.esatti(), self.errati(), testo()
+        esatti, errati = self.attendi_letti("before a move")
+        prima = testo()
         self.finito = False
         mossa()
 
         def esito():
-            if self.errati() != errati:
+            # A counter missed by a read is no change.
+            ora_esatti, ora_errati = self.contatori()
+            if ora_errati is not None and ora_errati != errati:
                 return SBAGLIATA
-            if self.esatti() != esatti or testo() != prima:
+            if (ora_esatti is not None and ora_esatti != esatti) or testo() != prima:
                 return GIUSTA
             return None
 
@@ -194,10 +226,11 @@ class Esercizio:
             self.attendi_volto(False, "after a wrong move")
             return verdetto
         self.attendi_volto(True, "after a right move")
-        self.finito = finito = self.avanti_abilitato()
+        avanti = self.avanti()
+        self.finito = finito = avanti.getState().contains(pyatspi.STATE_ENABLED)
         self.attendi_contatori(piu_uno(esatti) if finito else esatti, errati, "after a right move")
         if finito:
-            clic(self.avanti())
+            clic(avanti)
             attendi(lambda: not self.avanti_abilitato(), "%s: avanti stays enabled" % self.nome)
         return verdetto
 
@@ -237,23 +270,29 @@ class Trascinamento:
     the row of like labels, from the left until one takes it; dropped again on the column that
     took the last one, it is wrong."""
 
+    def __init__(self, n):
+        self.n = n  # the columns of the abacus
+
     def tessere(self, w):
         t = [b for b in bottoni(w.f) if b.name not in ("", "avanti")]
         return sorted(t, key=lambda b: estensioni(b)[0])
 
     def colonne(self, w):
-        gruppi = {}
-        for e in etichette(w.f):
-            x, y, larghezza, altezza = estensioni(e)
-            gruppi.setdefault((y, larghezza, altezza), []).append((x, e))
-        riga = max(gruppi.values(), key=len)
-        if len(riga) < 3:
-            fail("%s: no row of columns" % w.nome)
-        return [e for _, e in sorted(riga, key=lambda p: p[0])]
+        """The columns from the left, once one read has all of them: a short one would shift
+        the places."""
+        def riga():
+            gruppi = {}
+            for e in etichette(w.f):
+                x, y, larghezza, altezza = estensioni(e)
+                gruppi.setdefault((y, larghezza, altezza), []).append((x, e))
+            r = max(gruppi.values(), key=len, default=[])
+            return [e for _, e in sorted(r, key=lambda p: p[0])] if len(r) == self.n else None
+
+        return attendi(riga, "%s: no row of %d columns read" % (w.nome, self.n))
 
     def cerca(self, w, voluta):
         j = 0
-        for _ in range(3 * len(self.colonne(w))):
+        for _ in range(3 * self.n):
             tessere = attendi(lambda: self.tessere(w), "%s: no tile to drag" % w.nome)
             colonna = self.colonne(w)[j]
             verdetto = w.giudica(lambda: trascina(tessere[0], colonna), colonna)
@@ -262,7 +301,7 @@ class Trascinamento:
             # Looking for a wrong drop, the column that just took a tile is the place to try,
             # unless that finished the item.
             if voluta == GIUSTA or w.finito:
-                j = (j + 1) % len(self.colonne(w))
+                j = (j + 1) % self.n
         fail("%s: no %s drop found" % (w.nome, voluta))
 
 
@@ -275,11 +314,17 @@ class Simboli:
         self.nomi = nomi
 
     def cerca(self, w, voluta):
+        def tutti():
+            # The symbol buttons from the left, once one read has all: a short one would shift
+            # the places.
+            s = sorted((b for b in bottoni(w.f) if b.name not in ("", "avanti")),
+                       key=lambda b: estensioni(b)[0])
+            return s if len(s) == len(self.nomi) else None
+
         for _ in range(3):
             nome = attendi(lambda: [e.name for e in etichette(w.f) if e.name in self.nomi],
                            "%s: no unit name read" % w.nome)[0]
-            simboli = sorted((b for b in bottoni(w.f) if b.name not in ("", "avanti")),
-                             key=lambda b: estensioni(b)[0])
+            simboli = attendi(tutti, "%s: not all %d symbol buttons read" % (w.nome, len(self.nomi)))
             for i, b in enumerate(simboli):
                 verdetto = w.giudica(lambda: clic(b))
                 if verdetto == GIUSTA and i != self.nomi.index(nome):
@@ -294,7 +339,8 @@ class Simboli:
 class Stampa:
     """The printing window that "Stampa scheda" opens over the exercise window: shown, printed
     once and closed, back to the exercise window. Each print is written to the jobs list
-    (STAMPE) with a text that the printed job must hold, for the caller to check on the queue."""
+    (STAMPE) with a text that the printed job must hold, for the caller to check on the queue.
+    stampa(f) is the window's print control in one read, or None; esci(f) waits for its Esci."""
 
     def __init__(self, nome, stampa, esci, testo=""):
         self.nome, self.stampa, self.esci, self.testo = nome, stampa, esci, testo
@@ -304,25 +350,35 @@ class Stampa:
         return [f for f in finestre(app) if "Esatti" not in [e.name for e in etichette(f)]]
 
     def percorri(self, app, w):
-        clic(voce_menu(w.f, "Stampa scheda"))
-        f = attendi(lambda: self.finestra(app), "%s: %s not shown by Stampa scheda" % (w.nome, self.nome))[0]
+        def aperta():
+            # Told by its print control: a short read of the exercise window lacks "Esatti" too.
+            for f in self.finestra(app):
+                c = self.stampa(f)
+                if c:
+                    return f, c
+            return None
+
+        clic(voce_menu(w.f, "Stampa scheda", w.nome))
+        f, stampa = attendi(aperta, "%s: no %s with its print control read after Stampa scheda"
+                            % (w.nome, self.nome))
         foto(os.path.join(FOTO, self.nome + ".png"), f)
-        self.stampa(f)
+        clic(stampa)
         with open(STAMPE, "a", encoding="utf-8") as lavori:
             lavori.write(self.testo + "\n")
-        self.esci(f)
+        clic(self.esci(f))
         attendi(lambda: not self.finestra(app) and mostrato(w.f),
                 "%s: Esci of %s did not lead back to the exercise window" % (w.nome, self.nome))
 
 
 # The equivalence worksheet and the abacus sheets, by the window's kind of measure.
 def scheda_equivalenze(misura):
-    return Stampa("formStampa", lambda f: clic(bottone(f, "Stampa scheda")),
-                  lambda f: clic(bottone(f, "Esci")), "Esegui le equivalenze: misure di %s." % misura)
+    return Stampa("formStampa", lambda f: bottone(f, "Stampa scheda"),
+                  lambda f: attendi_bottone(f, "Esci", "formStampa"),
+                  "Esegui le equivalenze: misure di %s." % misura)
 
 
 def foglio_abaco(nome):
-    return Stampa(nome, lambda f: clic(voce_menu(f, "Stampa")), lambda f: clic(voce_menu(f, "Esci")))
+    return Stampa(nome, lambda f: voce(f, "Stampa"), lambda f: voce_menu(f, "Esci", nome))
 
 
 LUNGHEZZA = ["km", "hm", "dam", "m", "dm", "cm", "mm"]
@@ -341,14 +397,14 @@ PERCORSO = [
     ("FormeqC", Equivalenze(CAPACITA, 10)),
     ("Formeqp", Equivalenze(PESO, 10)),
     ("FormeqS", Equivalenze(SUPERFICIE, 100)),
-    ("FormInsL", Trascinamento(), foglio_abaco("formStampa3")),
-    ("FormInsC", Trascinamento()),
-    ("FormInsP", Trascinamento()),
-    ("FormInsS", Trascinamento()),
-    ("FormOrdl", Trascinamento()),
-    ("FormOrdc", Trascinamento()),
-    ("FormOrdp", Trascinamento()),
-    ("FormOrds", Trascinamento()),
+    ("FormInsL", Trascinamento(7), foglio_abaco("formStampa3")),
+    ("FormInsC", Trascinamento(7)),
+    ("FormInsP", Trascinamento(10)),
+    ("FormInsS", Trascinamento(7)),
+    ("FormOrdl", Trascinamento(7)),
+    ("FormOrdc", Trascinamento(6)),
+    ("FormOrdp", Trascinamento(10)),
+    ("FormOrds", Trascinamento(7)),
     ("FormSimL", Simboli(NOMI_LUNGHEZZA)),
     ("FormSimC", Simboli(NOMI_CAPACITA)),
     ("FormSimP", Simboli(NOMI_PESO)),
@@ -360,18 +416,19 @@ def apri(app, nome):
     """Presses the menu button of the window, which must replace the menu."""
     didascalia = [d for d, n in MENU.items() if n == nome][0]
     menu = attendi(lambda: menu_principale(app), "no main menu before %s" % nome)
-    clic(bottone(menu, didascalia))
-    f = attendi(lambda: finestre_esercizio(app), "%s not shown from the menu" % nome)
+    clic(attendi_bottone(menu, didascalia, "FormMenu"))
+    attendi(lambda: finestre_esercizio(app), "%s not shown from the menu" % nome)
     attendi(lambda: menu_principale(app) is None, "the menu stays after opening %s" % nome)
-    if len(finestre_esercizio(app)) != 1:
-        fail("%d exercise windows open with %s" % (len(finestre_esercizio(app)), nome))
+    # A short read has fewer windows, never more.
+    f = attendi(lambda: finestre_esercizio(app), "%s went from the screen" % nome)
+    if len(f) != 1:
+        fail("%d exercise windows open with %s" % (len(f), nome))
     return Esercizio(app, nome, f[0])
 
 
 def esercizio(app, nome, famiglia, stampa, primo):
     w = apri(app, nome)
     w.attendi_contatori("0", "0", "on opening")
-    attendi(w.avanti, "%s: no avanti in wait mode" % nome)
     if w.avanti_abilitato():
         fail("%s: avanti enabled on opening" % nome)
 
@@ -381,20 +438,20 @@ def esercizio(app, nome, famiglia, stampa, primo):
     if stampa:
         stampa.percorri(app, w)
 
-    volto = attendi(w.volto, "%s: no face" % nome)
-    clic(voce_menu(w.f, "Azzera conteggio"))
+    volto = w.volto("before Azzera conteggio")
+    clic(voce_menu(w.f, "Azzera conteggio", nome))
     w.attendi_contatori("0", "0", "after Azzera conteggio")
-    if w.volto() != volto:
+    if w.volto("after Azzera conteggio") != volto:
         fail("%s: Azzera conteggio changed the face" % nome)
 
     # Counters that are not 0 when leaving: the menu's return must clear them.
     famiglia.cerca(w, SBAGLIATA)
-    contatori = w.contatori()
-    clic(voce_menu(w.f, "Esci"))
+    contatori = w.attendi_letti("before Esci")
+    clic(voce_menu(w.f, "Esci", nome))
     rispondi(app, "Vuoi tornare al menù?", "No", "MsgBox_torna" if primo else None)
     attendi(lambda: mostrato(w.f) and w.contatori() == contatori and menu_principale(app) is None,
             "%s: Esci answered No did not leave the window as it was" % nome)
-    clic(voce_menu(w.f, "Esci"))
+    clic(voce_menu(w.f, "Esci", nome))
     rispondi(app, "Vuoi tornare al menù?", "Sì")
     attendi(lambda: menu_principale(app) and not finestre_esercizio(app),
             "%s: Esci answered Sì did not lead back to the menu alone" % nome)
@@ -404,7 +461,7 @@ def main():
     app = attendi(programma, "orvanta not on the accessibility bus")
     avvio = attendi(lambda: [f for f in finestre(app) if bottone(f, "Avvio")], "no start screen")[0]
     foto(os.path.join(FOTO, "FormAvvio.png"), avvio)
-    clic(bottone(avvio, "Avvio"))
+    clic(attendi_bottone(avvio, "Avvio", "FormAvvio"))
     menu = attendi(lambda: menu_principale(app), "no menu after Avvio")
     attendi(lambda: not mostrato(avvio) or not [f for f in finestre(app) if bottone(f, "Avvio")],
             "the start screen stays after Avvio")
@@ -415,10 +472,10 @@ def main():
         esercizio(app, nome, famiglia, stampa[0] if stampa else None, i == 0)
 
     menu = attendi(lambda: menu_principale(app), "no menu at the end")
-    clic(bottone(menu, "Esci"))
+    clic(attendi_bottone(menu, "Esci", "FormMenu"))
     rispondi(app, "Vuoi uscire dal programma?", "No", "MsgBox_esci")
-    attendi(lambda: menu_principale(app), "the menu went after Esci answered No")
-    clic(bottone(menu_principale(app), "Esci"))
+    menu = attendi(lambda: menu_principale(app), "the menu went after Esci answered No")
+    clic(attendi_bottone(menu, "Esci", "FormMenu"))
     rispondi(app, "Vuoi uscire dal programma?", "Sì", chiude=False)
 
 
