@@ -13,7 +13,7 @@
 namespace {
 // How long a press waits for the print server, in all: every step through it (finding the
 // default printer, its paper, sending the job) can wait minutes for a server that does not
-// answer, and the program would not answer either.
+// answer, and the program would not answer either. The job's own work does not count.
 constexpr std::chrono::seconds AttesaServer(15);
 
 // The default printer, or none: a QPrinter with no printer behind it would write a file.

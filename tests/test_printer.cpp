@@ -16,6 +16,7 @@ private slots:
     void lavoroInTempo_data();
     void lavoroInTempo();
     void lavoroInRitardo();
+    void lavoroLento();
 };
 
 void TestPrinter::righe_data()
@@ -175,6 +176,21 @@ void TestPrinter::lavoroInRitardo()
     rilascio->set_value();
     QCOMPARE(tardi.wait_for(std::chrono::minutes(5)), std::future_status::ready);
     QVERIFY(tardi.get());
+}
+
+// A job that works longer than the limit, as on a busy machine, waits for nobody: it is waited
+// for to its end.
+void TestPrinter::lavoroLento()
+{
+    bool tardi = true;
+    QVERIFY(EseguiEntro(std::chrono::milliseconds(20), [&](const std::atomic<bool>& t) {
+        const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (std::chrono::steady_clock::now() < fine) {
+        }
+        tardi = t;
+        return true;
+    }));
+    QVERIFY(!tardi);
 }
 
 QTEST_GUILESS_MAIN(TestPrinter)

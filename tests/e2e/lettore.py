@@ -36,14 +36,23 @@ def fail(cosa):
 def attendi(condizione, cosa):
     """Polls until condizione() gives something true, for up to WAIT_SECONDS (30 by default:
     the program answers slowly on a busy machine), and returns it; cosa may be a callable,
-    called only on failure, for a message that shows what was last read."""
+    called only on failure, for a message that shows what was last read. A read that fails (a
+    busy program that does not reply in time) is a read that found nothing yet."""
     fine = time.monotonic() + float(os.environ.get("WAIT_SECONDS", "30"))
+    errore = None
     while True:
-        valore = condizione()
+        try:
+            valore = condizione()
+        except Exception as e:  # noqa: BLE001 - any failed read is tried again
+            valore, errore = None, e
         if valore:
             return valore
         if time.monotonic() > fine:
-            fail(cosa() if callable(cosa) else cosa)
+            try:
+                messaggio = cosa() if callable(cosa) else cosa
+            except Exception as e:  # noqa: BLE001
+                messaggio = "%s (unreadable: %s)" % (cosa, e)
+            fail(messaggio + ("; last read failed: %s" % errore if errore else ""))
         time.sleep(0.05)
 
 
@@ -84,9 +93,15 @@ def premi(radice, ruolo, nome):
     c.queryAction().doAction(0)
 
 
+def letto(leggi, cosa):
+    """What one read of a control gives, whatever it is, read again while the busy program
+    does not reply."""
+    return attendi(lambda: [leggi()], cosa)[0]
+
+
 def estensioni(acc):
     """The control's place on the screen: x, y, width, height."""
-    e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    e = letto(lambda: acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS), "a control's place not read")
     return e.x, e.y, e.width, e.height
 
 

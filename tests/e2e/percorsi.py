@@ -18,7 +18,7 @@ import sys
 import pyatspi
 
 sys.dont_write_bytecode = True
-from lettore import MENU, attendi, contatore, estensioni, fail, programma, visibili  # noqa: E402
+from lettore import MENU, attendi, contatore, estensioni, fail, letto, programma, visibili  # noqa: E402
 
 FOTO, TMP = sys.argv[1], sys.argv[2]
 STAMPE = os.path.join(TMP, "stampe")
@@ -95,6 +95,10 @@ def attendi_bottone(radice, nome, dove):
     a busy program can miss controls."""
     return attendi(lambda: bottone(radice, nome), lambda: "no button %r in %s: buttons read %r"
                    % (nome, dove, [b.name for b in bottoni(radice)]))
+
+
+def abilitato(acc, dove):
+    return letto(lambda: acc.getState().contains(pyatspi.STATE_ENABLED), "%s: avanti's state not read" % dove)
 
 
 def etichette(radice):
@@ -184,7 +188,7 @@ class Esercizio:
         return attendi_bottone(self.f, "avanti", self.nome)
 
     def avanti_abilitato(self):
-        return self.avanti().getState().contains(pyatspi.STATE_ENABLED)
+        return abilitato(self.avanti(), self.nome)
 
     def volto(self, quando):
         """Which face is on screen, where exactly one must stand, once a read finds one."""
@@ -205,7 +209,7 @@ class Esercizio:
         "avanti"."""
         testo = (lambda: bersaglio.name) if bersaglio is not None else (lambda: None)
         esatti, errati = self.attendi_letti("before a move")
-        prima = testo()
+        prima = letto(testo, "%s: the text of the target not read" % self.nome)
         self.finito = False
         mossa()
 
@@ -227,7 +231,7 @@ class Esercizio:
             return verdetto
         self.attendi_volto(True, "after a right move")
         avanti = self.avanti()
-        self.finito = finito = avanti.getState().contains(pyatspi.STATE_ENABLED)
+        self.finito = finito = abilitato(avanti, self.nome)
         self.attendi_contatori(piu_uno(esatti) if finito else esatti, errati, "after a right move")
         if finito:
             clic(avanti)
