@@ -8,11 +8,12 @@ TMPD=$(mktemp -d)
 # screen right after a map, a click or a key may not be painted yet, the more so on a busy
 # machine; a test that passes never waits that long. The Python readers wait as long.
 export WAIT_SECONDS=${WAIT_SECONDS:-30}
-# Whatever the tests start keeps its files here, not in the home folder of whoever runs them.
+# Whatever the tests start keeps its files here, not in the home folder of whoever runs them
+# nor loose in /tmp.
 export HOME="$TMPD/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_STATE_HOME="$HOME/.local/state" XDG_RUNTIME_DIR="$TMPD/xdg"
-mkdir -p "$HOME"
+export XDG_STATE_HOME="$HOME/.local/state" XDG_RUNTIME_DIR="$TMPD/xdg" TMPDIR="$TMPD/tmp"
+mkdir -p "$HOME" "$TMPDIR"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 PIDS=()
 cleanup() {
