@@ -54,7 +54,7 @@ bool StampaTestoOra(const QString& testo, const QString& carattere, double punti
     return pittore.end();
 }
 
-bool StampaDisegnoOra(QPicture disegno, const std::atomic<bool>& tardi)
+bool StampaDisegnoOra(const QPicture& disegno, const std::atomic<bool>& tardi)
 {
     const QRect dove = disegno.boundingRect();
     if (dove.isEmpty())

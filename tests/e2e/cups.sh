@@ -53,7 +53,7 @@ CONF
   # On a busy machine the server can answer lpstat before it takes lpadmin: every step is
   # tried again until it works or the time is up.
   cups_until "cupsd did not start" lpstat -r
-  cups_until "no cups-pdf queue" lpadmin -p PDF -v file:///dev/null -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
+  cups_until "no PDF queue" lpadmin -p PDF -v file:///dev/null -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
   cups_until "PDF not made the default" lpadmin -d PDF
   cups_until "PDF is not the default printer" sh -c 'lpstat -d | grep -q ": PDF$"'
 }

@@ -2,7 +2,7 @@
 # Every road of the menu in the real program, under a window manager, driven with the mouse and
 # the keyboard (tests/e2e/percorsi.py); the program must end with status 0 when the menu's
 # "Esci" is answered "Sì". What the printing windows printed must have reached the private
-# cups-pdf queue. The pictures of the windows stay in the build folder, in journeys/.
+# PDF queue. The pictures of the windows stay in the build folder, in journeys/.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/cups.sh"
 PICTURES="$(cd "$(dirname "$BIN")" && pwd)/journeys"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The worksheet on the system printer, for real. With no printer, "Stampa scheda" and "Stampa
 # correzione" show nothing and leave the sheet as it was. Then a private CUPS server with a
-# cups-pdf queue receives both jobs, and their text, read back from CUPS's spool copy, is the
+# PDF queue receives both jobs, and their text, read back from CUPS's spool copy, is the
 # sheet on screen and its answer key. Then a sheet of lines wider than the paper, typed into
 # the box, prints every one of its letters inside the page. Last, a print server that takes
 # the job but never answers (stopped): the press gives up, the program answers again, nothing

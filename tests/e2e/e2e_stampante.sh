@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The system printer for real: a private CUPS server with a cups-pdf queue receives a text of
+# The system printer for real: a private CUPS server with a PDF queue receives a text of
 # many pages, line by line, and a drawing on one page; with no printer nothing goes out.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/cups.sh"

@@ -192,11 +192,11 @@ class Esercizio:
 
     def volto(self, quando):
         """Which face is on screen, where exactly one must stand, once a read finds one."""
-        def letto():
+        def lettura():
             qui = solo([b for b in bottoni(self.f) if b.name == "" and estensioni(b) == self.zona_volto])
             return [qui.getIndexInParent()] if qui else None
 
-        return attendi(letto, "%s %s: no face read" % (self.nome, quando))[0]
+        return attendi(lettura, "%s %s: no face read" % (self.nome, quando))[0]
 
     def attendi_volto(self, felice, quando):
         attendi(lambda: (self.volto(quando) != self.triste) == felice,
