@@ -31,5 +31,7 @@ xdpyinfo -display "$schermo" >/dev/null 2>&1 || { echo "Xvfb did not answer" >&2
 eval "$(dbus-launch --sh-syntax)"
 bus=$DBUS_SESSION_BUS_PID
 
-mkdir -m 700 "$lavoro/xdg"
-export DISPLAY=$schermo QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$lavoro/xdg
+mkdir -m 700 "$lavoro/xdg" "$lavoro/tmp"
+# The start-up measure ends the program at its first paint, before it can remove its own
+# temporary folder: that goes with the work folder.
+export DISPLAY=$schermo QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$lavoro/xdg TMPDIR=$lavoro/tmp

@@ -34,9 +34,10 @@ void CasellaMultiriga::ImpostaTesto(const QString& testo)
 
 qsizetype CasellaMultiriga::Lunghezza() const
 {
-    // The document counts each break once and one more for its end.
-    const QTextDocument* d = document();
-    return d->characterCount() - 1 + d->blockCount() - 1;
+    // Not the document's own count: a line separator inside a paragraph is one character
+    // there, but it is read, and printed, as a break like any other.
+    const QString testo = toPlainText();
+    return testo.size() + testo.count(u'\n');
 }
 
 void CasellaMultiriga::Cambiato(int posizione, int, int aggiunti)
@@ -63,9 +64,13 @@ void CasellaMultiriga::Cambiato(int posizione, int, int aggiunti)
     if (tolti < eccesso)
         da = posizione;
     QTextCursor c(document());
+    // Part of the change it cuts, for undo: undone apart, the cut would bring back what went
+    // over, be cut again, and leave nothing to redo.
+    c.joinPreviousEditBlock();
     c.setPosition(static_cast<int>(da));
     c.setPosition(static_cast<int>(fine), QTextCursor::KeepAnchor);
     taglio_ = true;
     c.removeSelectedText();
+    c.endEditBlock();
     taglio_ = false;
 }

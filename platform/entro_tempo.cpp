@@ -1,5 +1,6 @@
 #include "platform/entro_tempo.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <fstream>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 // Shared by the caller and the job, which may outlive it.
@@ -18,6 +20,39 @@ struct Stato {
     std::atomic<bool> tardi{false};
     std::atomic<pid_t> filo{0};
 };
+
+// Every job, until its thread is joined.
+struct Lavori {
+    std::mutex mutex;
+    bool chiusi = false;
+    struct Lavoro {
+        std::thread filo;
+        std::shared_ptr<Stato> stato;
+    };
+    std::vector<Lavoro> lavori;
+
+    // Joins the jobs that have ended; whether one still runs. With the mutex held.
+    bool InCorso()
+    {
+        std::erase_if(lavori, [](Lavoro& l) {
+            {
+                const std::lock_guard<std::mutex> chiave(l.stato->mutex);
+                if (!l.stato->finito)
+                    return false;
+            }
+            l.filo.join();
+            return true;
+        });
+        return !lavori.empty();
+    }
+};
+
+// Never destroyed: a late thread still running at the very end must find nothing taken down.
+Lavori& Registro()
+{
+    static Lavori* registro = new Lavori;
+    return *registro;
+}
 
 // How often the caller looks at what the job is doing.
 constexpr std::chrono::milliseconds Passo(50);
@@ -38,17 +73,25 @@ bool Dorme(pid_t filo)
 
 bool EseguiEntro(std::chrono::milliseconds limite, std::function<bool(const std::atomic<bool>&)> lavoro)
 {
+    Lavori& registro = Registro();
     auto stato = std::make_shared<Stato>();
-    // Detached: a thread still waiting in the outside world must hold up neither the caller nor
-    // the end of the program.
-    std::thread([stato, lavoro = std::move(lavoro)] {
-        stato->filo = gettid();
-        const bool esito = lavoro(stato->tardi);
-        const std::lock_guard<std::mutex> chiave(stato->mutex);
-        stato->finito = true;
-        stato->esito = esito;
-        stato->fatto.notify_all();
-    }).detach();
+    {
+        const std::lock_guard<std::mutex> chiave(registro.mutex);
+        if (registro.chiusi || registro.InCorso())
+            return false;
+        // Kept, not detached, so that the end knows whether it still runs.
+        registro.lavori.push_back({std::thread([stato, lavoro = std::move(lavoro)]() mutable {
+                                       stato->filo = gettid();
+                                       const bool esito = lavoro(stato->tardi);
+                                       // What it holds goes while it still counts as running.
+                                       lavoro = nullptr;
+                                       const std::lock_guard<std::mutex> fine(stato->mutex);
+                                       stato->finito = true;
+                                       stato->esito = esito;
+                                       stato->fatto.notify_all();
+                                   }),
+                                   stato});
+    }
     std::unique_lock<std::mutex> chiave(stato->mutex);
     std::chrono::steady_clock::duration dormito{};
     while (!stato->finito) {
@@ -60,9 +103,28 @@ bool EseguiEntro(std::chrono::milliseconds limite, std::function<bool(const std:
         if (filo != 0 && Dorme(filo))
             dormito += std::chrono::steady_clock::now() - prima;
         if (dormito >= limite) {
+            // Left to end by itself; its thread is joined once it has.
             stato->tardi = true;
             return false;
         }
     }
-    return stato->esito;
+    const bool esito = stato->esito;
+    chiave.unlock();
+    LavoroInCorso();
+    return esito;
+}
+
+bool LavoroInCorso()
+{
+    Lavori& registro = Registro();
+    const std::lock_guard<std::mutex> chiave(registro.mutex);
+    return registro.InCorso();
+}
+
+bool ChiudiLavori()
+{
+    Lavori& registro = Registro();
+    const std::lock_guard<std::mutex> chiave(registro.mutex);
+    registro.chiusi = true;
+    return !registro.InCorso();
 }

@@ -1,6 +1,8 @@
 #include "shell/avvio.h"
 
+#include "platform/cartella_temporanea.h"
 #include "platform/dialogs.h"
+#include "platform/entro_tempo.h"
 #include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/random.h"
@@ -15,6 +17,9 @@
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 // Calls its action once, after the first paint of any window, and then goes.
@@ -54,6 +59,8 @@ void ImpostaItaliano(QApplication& app)
 int EseguiOrvanta(int argc, char** argv, const std::function<void(RegistroForm&, Modulo1&)>& registra,
                   const std::function<void(QApplication&)>& primaDiAvviare)
 {
+    // Before the application, which starts threads of its own.
+    CartellaTemporanea temporanea;
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ImpostaItaliano(app);
@@ -78,5 +85,13 @@ int EseguiOrvanta(int argc, char** argv, const std::function<void(RegistroForm&,
     if (primaDiAvviare)
         primaDiAvviare(app);
     modulo.Main();
-    return app.exec();
+    const int esito = app.exec();
+    // A print that gave up may still be at the server: once it goes on it uses the printer, the
+    // fonts, the print plugin. Nothing is taken down under it: the process ends here.
+    if (!ChiudiLavori()) {
+        temporanea.Rimuovi();
+        std::fflush(nullptr);
+        _exit(esito);
+    }
+    return esito;
 }

@@ -6,6 +6,8 @@
 #include "support/domande.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,7 +78,11 @@ private slots:
     void stampa_data();
     void stampa();
     void senzaStampante();
+    void limiteDelTestoImpostato();
+    void limiteDellaCasella_data();
     void limiteDellaCasella();
+    void annullaIlTaglio_data();
+    void annullaIlTaglio();
 };
 
 void TestFormStampa::disegno()
@@ -352,41 +358,150 @@ void TestFormStampa::senzaStampante()
     QCOMPARE(b.rnd.Rimasti(), std::size_t(0));
 }
 
-// At most 64000 characters, a CR LF counting two, whether set, typed or pasted; what is cut
-// goes in whole characters.
-void TestFormStampa::limiteDellaCasella()
+namespace {
+constexpr int Limite = 64000;
+const QString Faccia = QStringLiteral("😀");
+const QChar Separatore(QChar::LineSeparator);
+
+// Keys as a user presses them: LF is Enter, a line separator Shift+Enter.
+void Digita(QWidget* w, const QString& tasti)
 {
-    Banco b;
+    for (QChar t : tasti) {
+        if (t == u'\n')
+            QTest::keyClick(w, Qt::Key_Return);
+        else if (t == Separatore)
+            QTest::keyClick(w, Qt::Key_Return, Qt::ShiftModifier);
+        else
+            QTest::keyClicks(w, QString(t));
+    }
+}
+
+// Ctrl+V of a text put on the clipboard.
+void Incolla(QWidget* w, const QString& testo)
+{
+    QApplication::clipboard()->setText(testo);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The sheet's box holding inizio, its cursor at posizione (-1: the end).
+CasellaMultiriga* Casella(Banco& b, const QString& inizio, int posizione)
+{
     b.ApriScheda();
     CasellaMultiriga* c = b.S().txtCD;
-    const QString righe = QString(QStringLiteral("abcdefgh\r\n")).repeated(7000);
-    c->ImpostaTesto(righe);
-    QCOMPARE(c->Lunghezza(), 64000);
-    QCOMPARE(c->Testo(), righe.left(64000));
-    c->ImpostaTesto(QString(63999, u'x'));
-    c->moveCursor(QTextCursor::End);
-    QTest::keyClick(c, Qt::Key_Return);
-    QCOMPARE(c->Lunghezza(), 63999);
-    QTest::keyClicks(c, QStringLiteral("yz"));
-    QCOMPARE(c->Testo(), QString(63999, u'x') + u'y');
+    c->ImpostaTesto(inizio);
+    QTextCursor t = c->textCursor();
+    if (posizione < 0)
+        t.movePosition(QTextCursor::End);
+    else
+        t.setPosition(posizione);
+    c->setTextCursor(t);
+    return c;
+}
+} // namespace
 
+// A text set in the box is cut to the longest text within the limit, a CR LF counting two.
+void TestFormStampa::limiteDelTestoImpostato()
+{
+    Banco b;
+    const QString righe = QString(QStringLiteral("abcdefgh\r\n")).repeated(7000);
+    CasellaMultiriga* c = Casella(b, righe, -1);
+    QCOMPARE(c->Lunghezza(), Limite);
+    QCOMPARE(c->Testo(), righe.left(Limite));
+}
+
+void TestFormStampa::limiteDellaCasella_data()
+{
+    QTest::addColumn<QString>("inizio");
+    QTest::addColumn<int>("posizione"); // of the cursor; -1 the end
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<QString>("incollato"); // after the keys
+    QTest::addColumn<QString>("atteso");
+
+    const QString x63999(63999, u'x');
+    QTest::newRow("Enter counts two") << x63999 << -1 << "\nyz" << QString() << x63999 + u'y';
+    QTest::newRow("Shift+Enter counts two") << x63999 << -1 << Separatore + QStringLiteral("yz") << QString()
+                                            << x63999 + u'y';
+    QTest::newRow("Shift+Enter that fits") << QString(63998, u'x') << -1 << Separatore + QStringLiteral("y")
+                                           << QString() << QString(63998, u'x') + CrLf;
+    QTest::newRow("pasted line separators count two")
+        << QString(63990, u'x') << -1 << QString() << QString(2000, Separatore) << QString(63990, u'x') + CrLf.repeated(5);
+    QTest::newRow("pasted line breaks count two") << QString(63990, u'x') << -1 << QString()
+                                                  << QString(2000, u'\n') << QString(63990, u'x') + CrLf.repeated(5);
     // A face is two units: after "x" the limit falls inside one, which goes whole.
-    const QString faccia = QStringLiteral("😀");
-    c->ImpostaTesto(QStringLiteral("x"));
-    c->moveCursor(QTextCursor::End);
-    c->insertPlainText(faccia.repeated(100000));
-    QCOMPARE(c->Testo(), u'x' + faccia.repeated(31999));
-    QCOMPARE(c->Lunghezza(), 63999);
+    QTest::newRow("faces after a letter") << QStringLiteral("x") << -1 << QString() << Faccia.repeated(100000)
+                                          << u'x' + Faccia.repeated(31999);
     // A flag after a face, four units, one too many: not half a flag.
-    c->ImpostaTesto(QString(63995, u'x'));
-    c->moveCursor(QTextCursor::End);
-    c->insertPlainText(faccia + QStringLiteral("🇮🇹"));
-    QCOMPARE(c->Testo(), QString(63995, u'x') + faccia);
+    QTest::newRow("a flag after a face") << QString(63995, u'x') << -1 << QString()
+                                         << Faccia + QStringLiteral("🇮🇹") << QString(63995, u'x') + Faccia;
     // Pasted in the middle, the cut is at the end of what was pasted.
-    c->ImpostaTesto(QString(63990, u'x') + QStringLiteral("\r\nfine"));
-    c->setTextCursor([c] { QTextCursor t = c->textCursor(); t.setPosition(10); return t; }());
-    c->insertPlainText(QStringLiteral("ab😀cd😀"));
-    QCOMPARE(c->Testo(), QString(10, u'x') + QStringLiteral("ab😀") + QString(63980, u'x') + QStringLiteral("\r\nfine"));
+    QTest::newRow("pasted in the middle") << QString(63990, u'x') + QStringLiteral("\r\nfine") << 10 << QString()
+                                          << QStringLiteral("ab😀cd😀")
+                                          << QString(10, u'x') + QStringLiteral("ab😀") + QString(63980, u'x')
+                                                 + QStringLiteral("\r\nfine");
+}
+
+// At most 64000 characters as printed, every line break counting two, whether typed or
+// pasted; what is cut goes in whole characters.
+void TestFormStampa::limiteDellaCasella()
+{
+    QFETCH(QString, inizio);
+    QFETCH(int, posizione);
+    QFETCH(QString, digitato);
+    QFETCH(QString, incollato);
+    QFETCH(QString, atteso);
+    Banco b;
+    CasellaMultiriga* c = Casella(b, inizio, posizione);
+    Digita(c, digitato);
+    if (!incollato.isEmpty())
+        Incolla(c, incollato);
+    QCOMPARE(c->Testo(), atteso);
+    QCOMPARE(c->Lunghezza(), atteso.size());
+    // What is printed is what the box holds, every break a CR LF.
+    b.Clic("btnCD");
+    QCOMPARE(b.stampante.Lavori().size(), std::size_t(1));
+    QCOMPARE(b.stampante.Lavori()[0].testo, ImpaginaTesto(atteso, 100));
+}
+
+void TestFormStampa::annullaIlTaglio_data()
+{
+    QTest::addColumn<QString>("incollato");
+    QTest::addColumn<QString>("tagliato"); // what of it stays
+    QTest::newRow("letters") << QString(100, u'p') << QString(8, u'p');
+    QTest::newRow("line separators") << QString(100, Separatore) << CrLf.repeated(4);
+}
+
+// A change that the limit cut is one step of undo: undone, the text before it comes back;
+// redone, the change as it was cut; the steps before it stay as they were.
+void TestFormStampa::annullaIlTaglio()
+{
+    QFETCH(QString, incollato);
+    QFETCH(QString, tagliato);
+    Banco b;
+    const QString prima(63990, u'x');
+    CasellaMultiriga* c = Casella(b, prima, -1);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    Digita(c, QStringLiteral("ab"));
+    // Not one step with the keys before it.
+    c->moveCursor(QTextCursor::Left);
+    c->moveCursor(QTextCursor::End);
+    Incolla(c, incollato);
+    const QString incollatoTagliato = prima + QStringLiteral("ab") + tagliato;
+    QCOMPARE(c->Testo(), incollatoTagliato);
+
+    QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(c->Testo(), prima + QStringLiteral("ab"));
+    QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(c->Testo(), prima);
+    QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(c->Testo(), prima + QStringLiteral("ab"));
+    QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(c->Testo(), incollatoTagliato);
+    // And once more, the whole way.
+    QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(c->Testo(), prima + QStringLiteral("ab"));
+    QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(c->Testo(), incollatoTagliato);
+    QCOMPARE(c->Lunghezza(), Limite);
 }
 
 QTEST_MAIN(TestFormStampa)

@@ -16,6 +16,7 @@ private slots:
     void lavoroInTempo_data();
     void lavoroInTempo();
     void lavoroInRitardo();
+    void unaSolaAttesa();
     void lavoroLento();
 };
 
@@ -176,6 +177,27 @@ void TestPrinter::lavoroInRitardo()
     rilascio->set_value();
     QCOMPARE(tardi.wait_for(std::chrono::minutes(5)), std::future_status::ready);
     QVERIFY(tardi.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!LavoroInCorso(), 300000);
+}
+
+// While a job given up still waits for the world, a burst of new jobs waits no more: none of
+// them starts, each fails at once. Once that job has ended, the next one runs as usual.
+void TestPrinter::unaSolaAttesa()
+{
+    auto rilascio = std::make_shared<std::promise<void>>();
+    QVERIFY(!EseguiEntro(std::chrono::milliseconds(50), [attesa = rilascio->get_future().share()](const std::atomic<bool>&) {
+        attesa.wait();
+        return true;
+    }));
+    QVERIFY(LavoroInCorso());
+    int partiti = 0;
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!EseguiEntro(std::chrono::minutes(5), [&](const std::atomic<bool>&) { return ++partiti > 0; }));
+    QCOMPARE(partiti, 0);
+    rilascio->set_value();
+    QTRY_VERIFY_WITH_TIMEOUT(!LavoroInCorso(), 300000);
+    QVERIFY(EseguiEntro(std::chrono::minutes(5), [&](const std::atomic<bool>&) { return ++partiti > 0; }));
+    QCOMPARE(partiti, 1);
 }
 
 // A job that works longer than the limit, as on a busy machine, waits for nobody: it is waited

@@ -15,10 +15,8 @@ start_program
 /usr/bin/python3 "$(dirname "$0")/percorsi.py" "$PICTURES" "$TMPD" || {
   cat "$TMPD/program.log" >&2; exit 1; }
 
-ended() { ! kill -0 "$PROGRAM" 2>/dev/null; }
-wait_until ended || fail "the program still runs after Esci answered Sì"
-status=0; wait "$PROGRAM" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+wait_program_end
+[ "$STATUS" -eq 0 ] || fail "the program ended with status $STATUS"
 
 # One line per print, in order: a text that its job must hold, or nothing for a picture.
 jobs=$(wc -l <"$TMPD/stampe")

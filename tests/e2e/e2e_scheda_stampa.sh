@@ -4,34 +4,14 @@
 # PDF queue receives both jobs, and their text, read back from CUPS's spool copy, is the
 # sheet on screen and its answer key. Then a sheet of lines wider than the paper, typed into
 # the box, prints every one of its letters inside the page. Last, a print server that takes
-# the job but never answers (stopped): the press gives up, the program answers again, nothing
-# is shown and nothing is printed, not even once the server goes on; the next press prints.
+# the job but never answers (stopped): a burst of presses gives up after one wait, the program
+# answers again, nothing is shown and nothing is printed, not even once the server goes on;
+# once the press that gave up has ended, the next press prints.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/cups.sh"
-ATSPI="/usr/bin/python3 $(dirname "$0")/atspi.py"
-TITLE="Common Dialogs Example"
 start_x
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-PIDS+=($!)
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-# The length equivalences, then "Stampa scheda": leaves the sheet's origin in SX, SY and its
-# text in $TMPD/scheda.txt.
-open_sheet() {
-  open_from_menu 483 176
-  window_of_size 712 '*' >/dev/null || fail "length equivalence window not shown"
-  local mx my sheet
-  read -r mx my < <($ATSPI centro "Stampa scheda        ") || fail "no Stampa scheda in the menu bar"
-  xdotool mousemove "$mx" "$my" click 1
-  sheet=$(window_of_size 632 453) || fail "worksheet not shown"
-  read -r SX SY < <(window_origin "$sheet")
-  $ATSPI testo "$TITLE" >"$TMPD/scheda.txt" || fail "no text in the worksheet"
-  grep -q "Esegui le equivalenze: misure di lunghezza." "$TMPD/scheda.txt" || fail "no length worksheet"
-}
-# btnCD: 8040, 3240 twips, 1215 x 855; Command1 is 1200 twips lower.
-press_sheet() { xdotool mousemove $((SX + 576)) $((SY + 244)) click 1; }
-press_key() { xdotool mousemove $((SX + 576)) $((SY + 324)) click 1; }
-windows() { xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null | wc -l; }
+start_accessibility
+source "$(dirname "$0")/scheda.sh"
 
 # No printer at all.
 CUPS_SERVER="$TMPD/none.sock" start_program
@@ -106,20 +86,37 @@ read -r inside words < <(awk -F'"' '
 shown=$(windows)
 kill -STOP "$CUPSD"
 start=${EPOCHREALTIME/./}
+# A burst of presses, as from a teacher who sees nothing happen: the program waits for the
+# server once, 15 s, not once for each press.
 press_sheet
-# A key typed after the press is handled after it: once it is in the box, the press is over.
-# The press took the focus: the box is clicked first.
-xdotool mousemove $((SX + 200)) $((SY + 200)) click 1 key ctrl+End z
-# The program waits 15 s for the server; a stuck press (minutes, in turns of 60 s) fails here.
-typed() { $ATSPI testo "$TITLE" | tr -d '\r\n' | grep -qx "$wide${long}z"; }
-WAIT_SECONDS=50 wait_until typed || fail "the program did not answer within 50 s of a press with the print server stopped"
-echo "answered $(( (${EPOCHREALTIME/./} - start) / 1000 )) ms after the press with the print server stopped"
+sleep 0.3
+press_sheet
+sleep 0.3
+press_sheet
+type_at_end z
+# Each press waiting on its own would take 45 s; a press stuck for minutes (libcups waits in
+# turns of 60 s) fails the wait.
+WAIT_SECONDS=80 wait_until sheet_reads "$wide${long}z" || fail "the program did not answer within 80 s of a burst of presses with the print server stopped"
+answered=$(( (${EPOCHREALTIME/./} - start) / 1000 ))
+echo "answered $answered ms after the first of three presses with the print server stopped"
+[ "$answered" -lt 30000 ] || fail "a burst of three presses took $answered ms: one wait for each press"
 [ "$(windows)" = "$shown" ] || fail "a window came or went when the print server did not answer"
 kill -CONT "$CUPSD"
-press_sheet
+# The press that gave up ends once the server answers it; until then a press gives up at once.
+# Each press is over once a key typed after it is in the box.
+jobs_out() { echo $(($(completed_jobs) + $(lpstat -o 2>/dev/null | wc -l))); }
+tries=0
+while [ "$(jobs_out)" -lt 4 ]; do
+  tries=$((tries + 1))
+  [ "$tries" -le 20 ] || fail "no press printed once the print server went on"
+  [ "$tries" -eq 1 ] || sleep 0.5
+  press_sheet
+  type_at_end x
+  wait_until sheet_reads "$wide${long}z$(printf 'x%.0s' $(seq "$tries"))" || fail "the program did not answer a press after the print server went on"
+done
 wait_jobs 4
 pdftotext "$(spooled_pdf 4)" - | tr -d ' \n' | grep "${long}z" >/dev/null || fail "the press after the server went on printed something else"
-# The press that gave up must not print late, now that the server answers.
+# None of the presses that gave up may print late, now that the server answers.
 sleep 3
-[ "$(completed_jobs)" = 4 ] && [ -z "$(lpstat -o)" ] || fail "$(completed_jobs) jobs printed, $(lpstat -o | wc -l) waiting, after a press that gave up: $(lpstat -W all -o)"
+[ "$(completed_jobs)" = 4 ] && [ -z "$(lpstat -o)" ] || fail "$(completed_jobs) jobs printed, $(lpstat -o | wc -l) waiting, after presses that gave up: $(lpstat -W all -o)"
 echo "e2e_scheda_stampa: ok"

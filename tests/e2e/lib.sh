@@ -142,6 +142,14 @@ open_from_menu() {
   xdotool mousemove $((MENU_X + $1)) $((MENU_Y + $2)) click 1
 }
 
+# Waits up to WAIT_SECONDS for the program to end; leaves its exit status in STATUS.
+program_ended() { ! kill -0 "$PROGRAM" 2>/dev/null; }
+wait_program_end() {
+  wait_until program_ended || fail "the program still runs after Esci answered Sì"
+  STATUS=0
+  wait "$PROGRAM" || STATUS=$?
+}
+
 # Absolute position of a window's top left corner: "X Y".
 window_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}'
