@@ -50,6 +50,12 @@ else
   kept=$(/usr/bin/python3 "$(dirname "$0")/clic_a_tempo.py" "$YES_X" "$YES_Y" "$MODE" "$CUPSD") || fail "no click on Sì"
   echo "server let go $kept ms from the click on Sì"
 fi
+# A click that a busy program took before the box was ready for it is given again: the server
+# has gone on by then, as it may at any moment.
+if ! WAIT_SECONDS=10 wait_until program_ended && $ATSPI etichetta "Vuoi uscire dal programma?"; then
+  echo "Sì clicked again"
+  xdotool mousemove "$YES_X" "$YES_Y" click 1
+fi
 wait_program_end
 [ "$STATUS" -eq 0 ] || fail "the program ended with status $STATUS"
 if grep -E "Sanitizer|runtime error" "$TMPD/program.log" >/dev/null; then fail "a sanitizer spoke"; fi
