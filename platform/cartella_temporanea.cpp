@@ -2,35 +2,30 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 #include <string>
 
 namespace {
-// Plain C++ only: it may run at exit, when the toolkit is gone.
-std::mutex mutex;
+// Plain C++ only: it is removed at exit, when the toolkit is gone.
 std::string cartella;
 } // namespace
 
-CartellaTemporanea::CartellaTemporanea()
+void CreaCartellaTemporanea()
 {
+    if (!cartella.empty())
+        return;
     const char* sistema = std::getenv("TMPDIR");
     std::string modello = sistema != nullptr && *sistema != '\0' ? sistema : "/tmp";
     modello += "/orvanta-XXXXXX";
     // Made by mkdtemp: a name no one else can have taken, open to this user alone.
     if (mkdtemp(modello.data()) == nullptr)
         return;
-    {
-        const std::lock_guard<std::mutex> chiave(mutex);
-        cartella = modello;
-    }
-    setenv("TMPDIR", modello.c_str(), 1);
-    static const bool allUscita = std::atexit(Rimuovi) == 0;
-    (void)allUscita;
+    cartella = modello;
+    setenv("TMPDIR", cartella.c_str(), 1);
+    std::atexit(RimuoviCartellaTemporanea);
 }
 
-void CartellaTemporanea::Rimuovi()
+void RimuoviCartellaTemporanea()
 {
-    const std::lock_guard<std::mutex> chiave(mutex);
     if (cartella.empty())
         return;
     // A thread that makes a file while the folder is being emptied keeps it from going; once it

@@ -110,6 +110,7 @@ bool EseguiEntro(std::chrono::milliseconds limite, std::function<bool(const std:
     }
     const bool esito = stato->esito;
     chiave.unlock();
+    // Its thread is joined.
     LavoroInCorso();
     return esito;
 }

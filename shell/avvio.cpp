@@ -60,7 +60,7 @@ int EseguiOrvanta(int argc, char** argv, const std::function<void(RegistroForm&,
                   const std::function<void(QApplication&)>& primaDiAvviare)
 {
     // Before the application, which starts threads of its own.
-    CartellaTemporanea temporanea;
+    CreaCartellaTemporanea();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ImpostaItaliano(app);
@@ -89,7 +89,7 @@ int EseguiOrvanta(int argc, char** argv, const std::function<void(RegistroForm&,
     // A print that gave up may still be at the server: once it goes on it uses the printer, the
     // fonts, the print plugin. Nothing is taken down under it: the process ends here.
     if (!ChiudiLavori()) {
-        CartellaTemporanea::Rimuovi();
+        RimuoviCartellaTemporanea();
         std::fflush(nullptr);
         _exit(esito);
     }
