@@ -1,33 +1,56 @@
 #include "platform/entro_tempo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <fstream>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
-namespace {
 // Shared by the caller and the job, which may outlive it.
-struct Stato {
+struct Attesa::Stato {
     std::mutex mutex;
-    std::condition_variable fatto;
-    bool finito = false;
+    std::condition_variable consegnato;
+    bool preso = false;
     bool esito = false;
-    std::atomic<bool> tardi{false};
+    bool tardi = false;
+    // The job has returned and what it held is gone.
+    bool finito = false;
+    // Set by the thread as it starts: when, then who.
+    std::atomic<std::chrono::steady_clock::rep> avvio{0};
     std::atomic<pid_t> filo{0};
 };
 
+bool Attesa::Tardi() const
+{
+    const std::lock_guard<std::mutex> chiave(stato_->mutex);
+    return stato_->tardi;
+}
+
+bool Attesa::Consegna(bool esito)
+{
+    const std::lock_guard<std::mutex> chiave(stato_->mutex);
+    if (stato_->tardi)
+        return false;
+    if (!stato_->preso) {
+        stato_->preso = true;
+        stato_->esito = esito;
+        stato_->consegnato.notify_all();
+    }
+    return true;
+}
+
+namespace {
 // Every job, until its thread is joined.
 struct Lavori {
     std::mutex mutex;
     bool chiusi = false;
     struct Lavoro {
         std::thread filo;
-        std::shared_ptr<Stato> stato;
+        std::shared_ptr<Attesa::Stato> stato;
     };
     std::vector<Lavoro> lavori;
 
@@ -45,6 +68,16 @@ struct Lavori {
         });
         return !lavori.empty();
     }
+
+    // Whether a job that was given up still runs. With the mutex held.
+    bool AttendeIlMondo()
+    {
+        InCorso();
+        return std::any_of(lavori.begin(), lavori.end(), [](const Lavoro& l) {
+            const std::lock_guard<std::mutex> chiave(l.stato->mutex);
+            return l.stato->tardi;
+        });
+    }
 };
 
 // Never destroyed: a late thread still running at the very end must find nothing taken down.
@@ -57,52 +90,83 @@ Lavori& Registro()
 // How often the caller looks at what the job is doing.
 constexpr std::chrono::milliseconds Passo(50);
 
-// Whether a thread of this process sleeps (on a socket, a timer, a lock): neither running nor
-// ready to run. Where the system does not say, it counts as sleeping, so the wait still ends.
-bool Dorme(pid_t filo)
+std::string FileDelFilo(pid_t filo, const char* nome)
 {
-    std::ifstream stato("/proc/self/task/" + std::to_string(filo) + "/stat");
-    std::string riga;
-    if (!std::getline(stato, riga))
-        return true;
-    // "tid (name) S ...": the name may hold blanks and brackets of its own.
-    const std::size_t nome = riga.rfind(')');
-    return nome == std::string::npos || nome + 2 >= riga.size() || riga[nome + 2] == 'S';
+    return "/proc/self/task/" + std::to_string(filo) + "/" + nome;
+}
+
+void Esegui(const std::shared_ptr<Attesa::Stato>& stato, std::function<bool(Attesa&)>& lavoro)
+{
+    stato->avvio = std::chrono::steady_clock::now().time_since_epoch().count();
+    stato->filo = gettid();
+    Attesa attesa(stato);
+    const bool esito = lavoro(attesa);
+    // What it holds goes while it still counts as running.
+    lavoro = nullptr;
+    attesa.Consegna(esito);
+    const std::lock_guard<std::mutex> chiave(stato->mutex);
+    stato->finito = true;
 }
 } // namespace
 
-bool EseguiEntro(std::chrono::milliseconds limite, std::function<bool(const std::atomic<bool>&)> lavoro)
+StatoFilo OsservaFilo(pid_t filo)
+{
+    StatoFilo visto;
+    // "tid (name) S ...": the name may hold blanks and brackets of its own. Only R is running or
+    // ready; sleeping on a socket, a lock or a timer, a wait that cannot be interrupted (a file
+    // system that does not answer), stopped: all of them wait for something outside the job.
+    std::ifstream stat(FileDelFilo(filo, "stat"));
+    std::string riga;
+    std::getline(stat, riga);
+    const std::size_t nome = riga.rfind(')');
+    visto.pronto = nome != std::string::npos && nome + 2 < riga.size() && riga[nome + 2] == 'R';
+    // Time on a processor, then time waiting in line for one, in nanoseconds.
+    std::ifstream tempi(FileDelFilo(filo, "schedstat"));
+    long long lavorato = 0, in_coda = 0;
+    if (tempi >> lavorato >> in_coda)
+        visto.attivo = std::chrono::nanoseconds(lavorato + in_coda);
+    return visto;
+}
+
+bool EseguiEntro(std::chrono::milliseconds limite, std::function<bool(Attesa&)> lavoro,
+                 const std::function<StatoFilo(pid_t)>& osserva)
 {
     Lavori& registro = Registro();
-    auto stato = std::make_shared<Stato>();
+    auto stato = std::make_shared<Attesa::Stato>();
     {
         const std::lock_guard<std::mutex> chiave(registro.mutex);
-        if (registro.chiusi || registro.InCorso())
+        if (registro.chiusi || registro.AttendeIlMondo())
             return false;
         // Kept, not detached, so that the end knows whether it still runs.
-        registro.lavori.push_back({std::thread([stato, lavoro = std::move(lavoro)]() mutable {
-                                       stato->filo = gettid();
-                                       const bool esito = lavoro(stato->tardi);
-                                       // What it holds goes while it still counts as running.
-                                       lavoro = nullptr;
-                                       const std::lock_guard<std::mutex> fine(stato->mutex);
-                                       stato->finito = true;
-                                       stato->esito = esito;
-                                       stato->fatto.notify_all();
-                                   }),
+        registro.lavori.push_back({std::thread([stato, lavoro = std::move(lavoro)]() mutable { Esegui(stato, lavoro); }),
                                    stato});
     }
+    using Orologio = std::chrono::steady_clock;
     std::unique_lock<std::mutex> chiave(stato->mutex);
-    std::chrono::steady_clock::duration dormito{};
-    while (!stato->finito) {
-        const auto prima = std::chrono::steady_clock::now();
-        if (stato->fatto.wait_for(chiave, std::min(Passo, limite), [&] { return stato->finito; }))
+    // Where the system gives no account of the thread, each look stands for the time since the
+    // one before.
+    Orologio::duration atteso{};
+    while (!stato->preso) {
+        const auto prima = Orologio::now();
+        if (stato->consegnato.wait_for(chiave, std::min(Passo, limite), [&] { return stato->preso; }))
             break;
-        // A job not yet started is ready to run, not sleeping.
+        // A job not yet started is ready to run, not waiting.
         const pid_t filo = stato->filo;
-        if (filo != 0 && Dorme(filo))
-            dormito += std::chrono::steady_clock::now() - prima;
-        if (dormito >= limite) {
+        if (filo == 0)
+            continue;
+        // Looked at without the lock, which the job takes to hand in its result: a job that ends
+        // meanwhile is not seen waiting on the caller itself.
+        chiave.unlock();
+        const StatoFilo visto = osserva(filo);
+        const auto ora = Orologio::now();
+        chiave.lock();
+        if (stato->preso)
+            break;
+        if (visto.attivo)
+            atteso = ora - Orologio::time_point(Orologio::duration(stato->avvio.load())) - *visto.attivo;
+        else if (!visto.pronto)
+            atteso += ora - prima;
+        if (!visto.pronto && atteso >= limite) {
             // Left to end by itself; its thread is joined once it has.
             stato->tardi = true;
             return false;
@@ -110,7 +174,7 @@ bool EseguiEntro(std::chrono::milliseconds limite, std::function<bool(const std:
     }
     const bool esito = stato->esito;
     chiave.unlock();
-    // Its thread is joined.
+    // Its thread is joined, unless it goes on after its result.
     LavoroInCorso();
     return esito;
 }

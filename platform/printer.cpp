@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/entro_tempo.h"
+#include "platform/invio_trattenuto.h"
 #include "platform/testo_stampato.h"
 
 #include <QFont>
@@ -16,25 +17,27 @@ namespace {
 // answer, and the program would not answer either. The job's own work does not count.
 constexpr std::chrono::seconds AttesaServer(15);
 
-// The default printer, or none: a QPrinter with no printer behind it would write a file.
-bool ApriStampante(QPrinter& stampante, QPainter& pittore, const std::atomic<bool>& tardi)
+// The default printer, or none: a QPrinter with no printer behind it would write a file. Its
+// pages are spooled for the held job.
+bool ApriStampante(QPrinter& stampante, QPainter& pittore, InvioTrattenuto& invio, const Attesa& attesa)
 {
     const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
     if (predefinita.isNull())
         return false;
     stampante.setPrinterName(predefinita.printerName());
     stampante.setDocName(QStringLiteral("Orvanta"));
-    // A press that gave up waiting prints nothing, even if the server answers at last.
-    if (tardi)
+    // Nothing more for a press that gave up while the server looked the printer up.
+    if (attesa.Tardi() || !invio.Prepara(stampante))
         return false;
     return pittore.begin(&stampante);
 }
 
-bool StampaTestoOra(const QString& testo, const QString& carattere, double punti, const std::atomic<bool>& tardi)
+bool StampaTestoOra(const QString& testo, const QString& carattere, double punti, Attesa& attesa)
 {
     QPrinter stampante(QPrinter::HighResolution);
+    InvioTrattenuto invio;
     QPainter pittore;
-    if (!ApriStampante(stampante, pittore, tardi))
+    if (!ApriStampante(stampante, pittore, invio, attesa))
         return false;
     QFont font(carattere);
     font.setPointSizeF(punti);
@@ -51,10 +54,10 @@ bool StampaTestoOra(const QString& testo, const QString& carattere, double punti
         }
         pittore.drawText(QPointF(0, r.alto + metriche.ascent()), r.testo);
     }
-    return pittore.end();
+    return pittore.end() && invio.Invia(stampante, attesa);
 }
 
-bool StampaDisegnoOra(const QPicture& disegno, const std::atomic<bool>& tardi)
+bool StampaDisegnoOra(const QPicture& disegno, Attesa& attesa)
 {
     const QRect dove = disegno.boundingRect();
     if (dove.isEmpty())
@@ -63,8 +66,9 @@ bool StampaDisegnoOra(const QPicture& disegno, const std::atomic<bool>& tardi)
     // resolution they take the room they took when it was drawn.
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setResolution(disegno.logicalDpiX());
+    InvioTrattenuto invio;
     QPainter pittore;
-    if (!ApriStampante(stampante, pittore, tardi))
+    if (!ApriStampante(stampante, pittore, invio, attesa))
         return false;
     const QRectF pagina = pittore.viewport();
     const qreal scala = std::min(pagina.width() / dove.width(), pagina.height() / dove.height());
@@ -73,21 +77,21 @@ bool StampaDisegnoOra(const QPicture& disegno, const std::atomic<bool>& tardi)
     pittore.scale(scala, scala);
     pittore.translate(-dove.topLeft());
     pittore.drawPicture(0, 0, disegno);
-    return pittore.end();
+    return pittore.end() && invio.Invia(stampante, attesa);
 }
 } // namespace
 
 // The handlers wait for the job, but no longer than the server is given.
 bool StampanteSistema::StampaTesto(const QString& testo, const QString& carattere, double punti)
 {
-    return EseguiEntro(AttesaServer, [testo, carattere, punti](const std::atomic<bool>& tardi) {
-        return StampaTestoOra(testo, carattere, punti, tardi);
+    return EseguiEntro(AttesaServer, [testo, carattere, punti](Attesa& attesa) {
+        return StampaTestoOra(testo, carattere, punti, attesa);
     });
 }
 
 bool StampanteSistema::StampaDisegno(const QPicture& disegno)
 {
-    return EseguiEntro(AttesaServer, [disegno](const std::atomic<bool>& tardi) {
-        return StampaDisegnoOra(disegno, tardi);
+    return EseguiEntro(AttesaServer, [disegno](Attesa& attesa) {
+        return StampaDisegnoOra(disegno, attesa);
     });
 }

@@ -128,7 +128,7 @@ int Programma(int argc, char** argv)
                 etichetta.resize(400, 40);
                 etichetta.render(&disegno);
             }
-            const bool stampato = EseguiEntro(std::chrono::milliseconds(20), [disegno](const std::atomic<bool>&) {
+            const bool stampato = EseguiEntro(std::chrono::milliseconds(20), [disegno](Attesa&) {
                 Cancello::Unico().Attendi();
                 return Stampa(disegno);
             });

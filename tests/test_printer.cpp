@@ -3,8 +3,15 @@
 #include "platform/testo_stampato.h"
 
 #include <QTest>
+#include <atomic>
+#include <fstream>
 #include <future>
 #include <memory>
+#include <string>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 class TestPrinter : public QObject {
     Q_OBJECT
@@ -18,6 +25,10 @@ private slots:
     void lavoroInRitardo();
     void unaSolaAttesa();
     void lavoroLento();
+    void finisceMentreSiGuarda();
+    void attesaNonInterrompibile();
+    void consegnaAnticipata();
+    void consegnaTardiva();
 };
 
 void TestPrinter::righe_data()
@@ -153,8 +164,8 @@ void TestPrinter::lavoroInTempo()
 {
     QFETCH(bool, esito);
     bool tardi = true;
-    QCOMPARE(EseguiEntro(std::chrono::minutes(5), [&](const std::atomic<bool>& t) {
-                 tardi = t;
+    QCOMPARE(EseguiEntro(std::chrono::minutes(5), [&](Attesa& a) {
+                 tardi = a.Tardi();
                  return esito;
              }),
              esito);
@@ -167,9 +178,9 @@ void TestPrinter::lavoroInRitardo()
 {
     auto rilascio = std::make_shared<std::promise<void>>();
     auto visto = std::make_shared<std::promise<bool>>();
-    const bool esito = EseguiEntro(std::chrono::milliseconds(50), [rilascio, visto](const std::atomic<bool>& tardi) {
+    const bool esito = EseguiEntro(std::chrono::milliseconds(50), [rilascio, visto](Attesa& a) {
         rilascio->get_future().wait();
-        visto->set_value(tardi);
+        visto->set_value(a.Tardi());
         return true;
     });
     QVERIFY(!esito);
@@ -185,18 +196,18 @@ void TestPrinter::lavoroInRitardo()
 void TestPrinter::unaSolaAttesa()
 {
     auto rilascio = std::make_shared<std::promise<void>>();
-    QVERIFY(!EseguiEntro(std::chrono::milliseconds(50), [attesa = rilascio->get_future().share()](const std::atomic<bool>&) {
+    QVERIFY(!EseguiEntro(std::chrono::milliseconds(50), [attesa = rilascio->get_future().share()](Attesa&) {
         attesa.wait();
         return true;
     }));
     QVERIFY(LavoroInCorso());
     int partiti = 0;
     for (int i = 0; i < 3; ++i)
-        QVERIFY(!EseguiEntro(std::chrono::minutes(5), [&](const std::atomic<bool>&) { return ++partiti > 0; }));
+        QVERIFY(!EseguiEntro(std::chrono::minutes(5), [&](Attesa&) { return ++partiti > 0; }));
     QCOMPARE(partiti, 0);
     rilascio->set_value();
     QTRY_VERIFY_WITH_TIMEOUT(!LavoroInCorso(), 300000);
-    QVERIFY(EseguiEntro(std::chrono::minutes(5), [&](const std::atomic<bool>&) { return ++partiti > 0; }));
+    QVERIFY(EseguiEntro(std::chrono::minutes(5), [&](Attesa&) { return ++partiti > 0; }));
     QCOMPARE(partiti, 1);
 }
 
@@ -205,14 +216,119 @@ void TestPrinter::unaSolaAttesa()
 void TestPrinter::lavoroLento()
 {
     bool tardi = true;
-    QVERIFY(EseguiEntro(std::chrono::milliseconds(20), [&](const std::atomic<bool>& t) {
+    QVERIFY(EseguiEntro(std::chrono::milliseconds(20), [&](Attesa& a) {
         const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
         while (std::chrono::steady_clock::now() < fine) {
         }
-        tardi = t;
+        tardi = a.Tardi();
         return true;
     }));
     QVERIFY(!tardi);
+}
+
+namespace {
+// Whether the thread is gone, or has not been running for a while (blocked).
+bool FermoOFinito(pid_t filo)
+{
+    auto fermo = std::chrono::steady_clock::now();
+    for (;;) {
+        std::ifstream stat("/proc/self/task/" + std::to_string(filo) + "/stat");
+        std::string riga;
+        if (!std::getline(stat, riga))
+            return true;
+        const std::size_t nome = riga.rfind(')');
+        if (nome != std::string::npos && nome + 2 < riga.size() && riga[nome + 2] == 'R')
+            fermo = std::chrono::steady_clock::now();
+        else if (std::chrono::steady_clock::now() - fermo > std::chrono::seconds(2))
+            return false;
+        std::this_thread::yield();
+    }
+}
+} // namespace
+
+// A job that ends while the caller looks at it is never given up, however the look comes out:
+// here the look itself lets the job end, waits until its thread has gone (or is stuck, as on a
+// caller that holds what the job needs to hand in its result) and says it waited all along.
+void TestPrinter::finisceMentreSiGuarda()
+{
+    for (int giro = 0; giro < 100; ++giro) {
+        auto fine = std::make_shared<std::atomic<bool>>(false);
+        int sguardi = 0;
+        const bool esito = EseguiEntro(
+            std::chrono::milliseconds(1),
+            [fine](Attesa&) {
+                while (!*fine) {
+                }
+                return true;
+            },
+            [&](pid_t filo) {
+                ++sguardi;
+                *fine = true;
+                FermoOFinito(filo);
+                return StatoFilo{.pronto = false, .attivo = std::chrono::nanoseconds(0)};
+            });
+        QVERIFY2(esito, qPrintable(QStringLiteral("round %1: a job that ended as it was looked at was given up").arg(giro)));
+        QCOMPARE(sguardi, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!LavoroInCorso(), 300000);
+    }
+}
+
+// A job in a wait that cannot be interrupted (here, a vfork whose child sleeps before it exits;
+// a file system that does not answer does the same) waits for the world: the time counts.
+void TestPrinter::attesaNonInterrompibile()
+{
+    auto figlio = std::make_shared<std::atomic<pid_t>>(0);
+    const bool esito = EseguiEntro(std::chrono::milliseconds(100), [figlio](Attesa&) {
+        const pid_t pid = vfork();
+        if (pid == 0) {
+            const timespec pausa{3, 0};
+            syscall(SYS_nanosleep, &pausa, nullptr);
+            _exit(0);
+        }
+        *figlio = pid;
+        if (pid > 0)
+            waitpid(pid, nullptr, 0);
+        return pid > 0;
+    });
+    QVERIFY2(!esito, "a job in an uninterruptible wait was waited for to its end");
+    QTRY_VERIFY_WITH_TIMEOUT(!LavoroInCorso(), 300000);
+    QVERIFY(*figlio > 0);
+}
+
+// A job may hand in its result and go on: the caller returns it at once, and a new job starts
+// meanwhile, as nothing waits for the world.
+void TestPrinter::consegnaAnticipata()
+{
+    auto rilascio = std::make_shared<std::promise<void>>();
+    auto consegnato = std::make_shared<std::promise<bool>>();
+    QVERIFY(EseguiEntro(std::chrono::minutes(5), [consegnato, attesa = rilascio->get_future().share()](Attesa& a) {
+        consegnato->set_value(a.Consegna(true));
+        attesa.wait();
+        return false;
+    }));
+    QVERIFY(consegnato->get_future().get());
+    QVERIFY(LavoroInCorso());
+    QVERIFY(EseguiEntro(std::chrono::minutes(5), [](Attesa&) { return true; }));
+    rilascio->set_value();
+    QTRY_VERIFY_WITH_TIMEOUT(!LavoroInCorso(), 300000);
+}
+
+// Once the caller has given up, nothing can be handed in: the job learns it must not take the
+// step that follows a result, and the caller's answer stays false.
+void TestPrinter::consegnaTardiva()
+{
+    auto rilascio = std::make_shared<std::promise<void>>();
+    auto consegnato = std::make_shared<std::promise<bool>>();
+    QVERIFY(!EseguiEntro(std::chrono::milliseconds(50), [consegnato, attesa = rilascio->get_future().share()](Attesa& a) {
+        attesa.wait();
+        consegnato->set_value(a.Consegna(true));
+        return true;
+    }));
+    rilascio->set_value();
+    std::future<bool> visto = consegnato->get_future();
+    QCOMPARE(visto.wait_for(std::chrono::minutes(5)), std::future_status::ready);
+    QVERIFY(!visto.get());
+    QTRY_VERIFY_WITH_TIMEOUT(!LavoroInCorso(), 300000);
 }
 
 QTEST_GUILESS_MAIN(TestPrinter)

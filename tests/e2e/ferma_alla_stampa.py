@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """A print server that stops once a page is on its way to it.
 
-  ferma_alla_stampa.py LISTEN SERVER PID
+  ferma_alla_stampa.py LISTEN SERVER PID [OPERATIONS]
 
 Passes every connection made to the unix socket LISTEN on to the print server's socket SERVER,
 unchanged, and follows the HTTP requests that go through: the moment a request to print (IPP
 Print-Job, Create-Job or Send-Document) comes, it stops the print server (SIGSTOP to PID) before
 passing the request on. The job that sent it has its page spooled and waits for an answer that
-never comes. Prints "stopped" when it has stopped the server.
+never comes. Prints "stopped" when it has stopped the server. OPERATIONS, comma-separated, names
+the requests to stop at instead (print-job, create-job, send-document, release-job).
 """
 import os
 import signal
@@ -15,13 +16,15 @@ import socket
 import sys
 import threading
 
+OPERATIONS = {"print-job": 0x0002, "create-job": 0x0005, "send-document": 0x0006, "release-job": 0x000D}
 PRINT = {0x0002, 0x0005, 0x0006}
 
 
 class Requests:
     """The HTTP requests of one connection as they come, to find the operation of each."""
 
-    def __init__(self):
+    def __init__(self, stops):
+        self.stops = stops
         self.data = b""
         self.body = None  # bytes of the body still to come, or "chunked"
         self.chunk = 0
@@ -69,7 +72,7 @@ class Requests:
                 taken = self.data[:self.body]
             if len(self.operation) < 4:
                 self.operation += taken[:4 - len(self.operation)]
-                if len(self.operation) == 4 and int.from_bytes(self.operation[2:4], "big") in PRINT:
+                if len(self.operation) == 4 and int.from_bytes(self.operation[2:4], "big") in self.stops:
                     return True
             if self.body == "chunked":
                 self.chunk -= len(taken)
@@ -100,6 +103,7 @@ def relay(source, target, requests=None, stop=None):
 
 def main(argv):
     listen, server, pid = argv[1], argv[2], int(argv[3])
+    stops = {OPERATIONS[o] for o in argv[4].split(",")} if len(argv) > 4 else PRINT
     stopped = threading.Event()
 
     class Stop:
@@ -119,7 +123,7 @@ def main(argv):
         client, _ = socket_.accept()
         upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         upstream.connect(server)
-        threading.Thread(target=relay, args=(client, upstream, Requests(), stop), daemon=True).start()
+        threading.Thread(target=relay, args=(client, upstream, Requests(stops), stop), daemon=True).start()
         threading.Thread(target=relay, args=(upstream, client), daemon=True).start()
 
 
