@@ -26,7 +26,10 @@ void MostraTitoloVuoto(QWidget* finestra)
     const auto id = static_cast<xcb_window_t>(finestra->winId());
     static const xcb_atom_t nomeNet = Atomo(c, "_NET_WM_NAME");
     static const xcb_atom_t utf8 = Atomo(c, "UTF8_STRING");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, nomeNet, utf8, 8, 0, nullptr);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    // One blank: a window manager puts a placeholder of its own in place of an empty name
+    // (openbox: "Unnamed Window").
+    static constexpr char bianco[] = " ";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, nomeNet, utf8, 8, 1, bianco);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 1, bianco);
     xcb_flush(c);
 }

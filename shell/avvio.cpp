@@ -6,6 +6,7 @@
 #include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/random.h"
+#include "platform/segnali_fine.h"
 #include "platform/sound.h"
 #include "platform/stile.h"
 #include "shell/immagini.h"
@@ -72,6 +73,8 @@ int EseguiOrvanta(int argc, char** argv, const std::function<void(RegistroForm&,
     SuonoQt suono;
     StampanteSistema stampante;
     RegistroForm forms;
+    // A logout, a shutdown or a closed terminal ends the run as the quit box's "Sì" does.
+    SegnaliFine segnali([&forms] { forms.TerminaProgramma(); });
     const QString cartella = QApplication::applicationDirPath();
     Modulo1 modulo(Servizi{rnd, dialoghi, suono, forms, cartella, stampante});
     registra(forms, modulo);

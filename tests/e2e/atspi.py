@@ -7,7 +7,8 @@ machine.
 
   atspi.py domanda                 the question on the equivalence window ("km 3,5 = m")
   atspi.py risposta                the answer to it, as a learner types it ("3500")
-  atspi.py centro NAME             the middle of the first showing control called NAME: "X Y"
+  atspi.py centro NAME [X Y W H]   the middle of the first showing control called NAME: "X Y";
+                                   with a rectangle of the screen, the first whose middle is in it
   atspi.py etichetta TEXT          succeeds once a showing label reads TEXT
   atspi.py chiede                  succeeds once the answer box is empty, enabled and focused
                                    and "avanti" is showing but disabled
@@ -87,13 +88,19 @@ def key(text):
     return grouped + ("," + decimals if decimals else "")
 
 
-def centre(name):
+def centre(name, area=None):
     for a in nodes():
         if a.name == name and showing(a):
             e = a.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            if e.width > 0:
-                return f"{e.x + e.width // 2} {e.y + e.height // 2}"
+            x, y = e.x + e.width // 2, e.y + e.height // 2
+            if e.width > 0 and (area is None or inside(x, y, area)):
+                return f"{x} {y}"
     return None
+
+
+def inside(x, y, area):
+    left, top, width, height = area
+    return left <= x < left + width and top <= y < top + height
 
 
 def label(text):
@@ -160,7 +167,8 @@ def main(argv):
         q = retry(question)
         found = answer(q) if q else None
     elif command == "centro":
-        found = retry(lambda: centre(argv[2]))
+        area = [int(n) for n in argv[3:7]] if len(argv) >= 7 else None
+        found = retry(lambda: centre(argv[2], area))
     elif command == "etichetta":
         found = retry(lambda: label(argv[2]))
     elif command == "chiede":

@@ -18,9 +18,7 @@ PROGRAM_TMP="$TMPD/programma"
 mkdir -p "$PROGRAM_TMP"
 if [ "$MODE" = invio ]; then
   # The program reaches the server through a relay that stops it once the page is on its way.
-  /usr/bin/python3 "$(dirname "$0")/ferma_alla_stampa.py" "$TMPD/ferma.sock" "$CUPS_SERVER" "$CUPSD" >"$TMPD/ferma.log" 2>&1 &
-  PIDS+=($!)
-  wait_until test -S "$TMPD/ferma.sock" || fail "the relay to the print server did not start"
+  start_relay "$TMPD/ferma.sock"
   CUPS_SERVER="$TMPD/ferma.sock" TMPDIR="$PROGRAM_TMP" start_program
 else
   TMPDIR="$PROGRAM_TMP" start_program
@@ -28,12 +26,7 @@ fi
 open_sheet
 
 if [ "$MODE" = invio ]; then
-  press_sheet
-  stopped() { grep -qx stopped "$TMPD/ferma.log"; }
-  wait_until stopped || fail "no page reached the print server"
-  # The page, spooled, waits in the program's temporary folder.
-  spooled() { find "$PROGRAM_TMP" -type f -exec grep -l '^%PDF' {} + >/dev/null; }
-  spooled || fail "no spool file in the program's temporary folder while its page is on its way"
+  press_until_stuck
 else
   kill -STOP "$CUPSD"
   press_sheet

@@ -19,6 +19,23 @@ open_sheet() {
 # btnCD: 8040, 3240 twips, 1215 x 855; Command1 is 1200 twips lower.
 press_sheet() { xdotool mousemove $((SX + 576)) $((SY + 244)) click 1; }
 press_key() { xdotool mousemove $((SX + 576)) $((SY + 324)) click 1; }
+# A relay between the program and the print server, listening on the socket given, that stops
+# the server once a page is on its way (tests/e2e/ferma_alla_stampa.py); it says so in
+# $TMPD/ferma.log.
+start_relay() {
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/ferma_alla_stampa.py" "$1" "$CUPS_SERVER" "$CUPSD" >"$TMPD/ferma.log" 2>&1 &
+  PIDS+=($!)
+  wait_until test -S "$1" || fail "the relay to the print server did not start"
+}
+# "Stampa scheda" through the relay: once it has stopped the server, the page waits spooled in
+# the program's temporary folder, PROGRAM_TMP.
+press_until_stuck() {
+  press_sheet
+  wait_until relay_stopped || fail "no page reached the print server"
+  spooled || fail "no spool file in the program's temporary folder while its page is on its way"
+}
+relay_stopped() { grep -qx stopped "$TMPD/ferma.log"; }
+spooled() { find "$PROGRAM_TMP" -type f -exec grep -l '^%PDF' {} + >/dev/null; }
 windows() { xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null | wc -l; }
 
 # Clicks into the sheet's box and types a letter at its end. A key typed after a press is handled
