@@ -2,10 +2,73 @@
 
 #include "platform/caratteri.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCursor>
-#include <QTextDocument>
 
 #include <algorithm>
+
+namespace {
+// Length as printed: every line break, whichever character made it, is a CR LF.
+qsizetype Peso(QStringView testo)
+{
+    qsizetype peso = testo.size();
+    for (QChar c : testo)
+        if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            ++peso;
+    return peso;
+}
+
+// The breaks as the box makes them: a CR LF, or a CR alone, is one paragraph break.
+QString Righe(QString testo)
+{
+    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    testo.replace(u'\r', u'\n');
+    return testo;
+}
+
+// The longest start of testo, in whole characters, that fits within massimo once put at
+// posizione in resto. The characters are found in the text as it would stand, as what stands
+// around can join them.
+QString Taglia(const QString& testo, const QString& resto, qsizetype posizione, qsizetype massimo)
+{
+    const qsizetype spazio = massimo - Peso(resto);
+    if (Peso(testo) <= spazio)
+        return testo;
+    if (spazio <= 0)
+        return {};
+    const QString intero = resto.left(posizione) + testo + resto.mid(posizione);
+    const Caratteri caratteri(intero);
+    qsizetype tenuti = 0, peso = 0;
+    for (qsizetype k = 0; k < caratteri.Numero(); ++k) {
+        const qsizetype da = std::max(caratteri.Inizio(k), posizione), a = caratteri.Inizio(k + 1);
+        if (a <= posizione)
+            continue;
+        peso += Peso(QStringView(intero).sliced(da, a - da));
+        // A character that goes on into what follows would be split.
+        if (a > posizione + testo.size() || peso > spazio)
+            break;
+        tenuti = a - posizione;
+    }
+    return testo.left(tenuti);
+}
+
+// Whether the toolkit's box puts the key's text in: keys with Ctrl, or Ctrl+Shift, are
+// commands, but for the formatting characters that some keyboards type with them.
+bool Scrive(const QKeyEvent* e)
+{
+    const QString testo = e->text();
+    if (testo.isEmpty())
+        return false;
+    const QChar c = testo.front();
+    if (c.category() == QChar::Other_Format)
+        return true;
+    if (e->modifiers() == Qt::ControlModifier || e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse || c == u'\t'
+        || (c.isHighSurrogate() && testo.size() > 1 && testo[1].isLowSurrogate());
+}
+} // namespace
 
 CasellaMultiriga::CasellaMultiriga(int massimo, QWidget* parent)
     : QPlainTextEdit(parent), massimo_(massimo)
@@ -15,7 +78,6 @@ CasellaMultiriga::CasellaMultiriga(int massimo, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab goes on to the next control, as in every other box of the program.
     setTabChangesFocus(true);
-    connect(document(), &QTextDocument::contentsChange, this, &CasellaMultiriga::Cambiato);
 }
 
 QString CasellaMultiriga::Testo() const
@@ -27,50 +89,75 @@ QString CasellaMultiriga::Testo() const
 
 void CasellaMultiriga::ImpostaTesto(const QString& testo)
 {
-    QString righe = testo;
-    righe.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(righe);
+    setPlainText(Taglia(Righe(testo), QString(), 0, massimo_));
 }
 
 qsizetype CasellaMultiriga::Lunghezza() const
 {
     // Not the document's own count: a line separator inside a paragraph is one character
     // there, but it is read, and printed, as a break like any other.
-    const QString testo = toPlainText();
-    return testo.size() + testo.count(u'\n');
+    return Peso(toPlainText());
 }
 
-void CasellaMultiriga::Cambiato(int posizione, int, int aggiunti)
+QString CasellaMultiriga::Adatta(const QString& testo, int da, int tolti) const
 {
-    const qsizetype eccesso = Lunghezza() - massimo_;
-    if (taglio_ || eccesso <= 0 || aggiunti <= 0)
-        return;
-    // What went over the limit goes again, from the end of what was just put in, in whole
-    // characters (found in the whole text, as what stands before can join them), each break
-    // counting two.
-    const QString testo = toPlainText();
-    const Caratteri caratteri(testo);
-    const qsizetype fine = std::min<qsizetype>(posizione + aggiunti, testo.size());
-    // The last character that begins at or before fine; one that goes on past it keeps that part.
-    qsizetype k = 0;
-    while (k < caratteri.Numero() && caratteri.Inizio(k + 1) <= fine)
-        ++k;
-    qsizetype da = fine, tolti = 0;
-    while (tolti < eccesso && k >= 0 && caratteri.Inizio(k) >= posizione) {
-        for (qsizetype i = caratteri.Inizio(k); i < da; ++i)
-            tolti += testo[i] == u'\n' ? 2 : 1;
-        da = caratteri.Inizio(k--);
+    const QTextCursor c = textCursor();
+    QString resto = toPlainText();
+    resto.remove(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    const qsizetype posizione = std::clamp<qsizetype>(c.selectionStart() + da, 0, resto.size());
+    resto.remove(posizione, tolti);
+    return Taglia(testo, resto, posizione, massimo_);
+}
+
+void CasellaMultiriga::keyPressEvent(QKeyEvent* e)
+{
+    QString testo;
+    if (e == QKeySequence::InsertParagraphSeparator)
+        testo = u'\n';
+    else if (e == QKeySequence::InsertLineSeparator)
+        testo = QChar(QChar::LineSeparator);
+    else if (Scrive(e))
+        testo = e->text();
+    const QString adatto = testo.isEmpty() || isReadOnly() ? testo : Adatta(testo);
+    if (adatto == testo) {
+        QPlainTextEdit::keyPressEvent(e);
+    } else if (adatto.isEmpty()) {
+        // Refused, and taken: a refused Enter does not go on to the window.
+        e->accept();
+    } else {
+        QKeyEvent tagliato(e->type(), e->key(), e->modifiers(), adatto, e->isAutoRepeat(), e->count());
+        QPlainTextEdit::keyPressEvent(&tagliato);
+        e->setAccepted(tagliato.isAccepted());
     }
-    if (tolti < eccesso)
-        da = posizione;
-    QTextCursor c(document());
-    // Part of the change it cuts, for undo: undone apart, the cut would bring back what went
-    // over, be cut again, and leave nothing to redo.
-    c.joinPreviousEditBlock();
-    c.setPosition(static_cast<int>(da));
-    c.setPosition(static_cast<int>(fine), QTextCursor::KeepAnchor);
-    taglio_ = true;
-    c.removeSelectedText();
-    c.endEditBlock();
-    taglio_ = false;
+}
+
+void CasellaMultiriga::inputMethodEvent(QInputMethodEvent* e)
+{
+    const QString testo = Righe(e->commitString());
+    const QString adatto = testo.isEmpty() || isReadOnly()
+                               ? testo
+                               : Adatta(testo, e->replacementStart(), e->replacementLength());
+    if (adatto == e->commitString()) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    // A commit refused whole replaces nothing either.
+    QInputMethodEvent tagliato(e->preeditString(), e->attributes());
+    if (adatto.isEmpty())
+        tagliato.setCommitString(QString());
+    else
+        tagliato.setCommitString(adatto, e->replacementStart(), e->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&tagliato);
+    e->setAccepted(tagliato.isAccepted());
+}
+
+void CasellaMultiriga::insertFromMimeData(const QMimeData* dati)
+{
+    // A paste or a drop; a text moved inside the box has already left its place.
+    const QString adatto = Adatta(Righe(dati->text()));
+    if (adatto.isEmpty())
+        return;
+    QMimeData tagliati;
+    tagliati.setText(adatto);
+    QPlainTextEdit::insertFromMimeData(&tagliati);
 }

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
@@ -383,6 +384,33 @@ void Incolla(QWidget* w, const QString& testo)
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Keys by their names ("Ctrl+End"); a key in brackets is one that the limit refuses, pressed
+// only when rifiutati is true.
+void Premi(QWidget* w, const QStringList& tasti, bool rifiutati)
+{
+    for (QString t : tasti) {
+        const bool rifiutato = t.startsWith(u'(');
+        if (rifiutato)
+            t = t.mid(1, t.size() - 2);
+        if (rifiutati || !rifiutato)
+            QTest::keySequence(w, QKeySequence::fromString(t, QKeySequence::PortableText));
+    }
+}
+
+// The texts, with CR LF breaks, that Ctrl+Z (or, avanti, Ctrl+Shift+Z) goes through, from the
+// one before the first press, until there is nothing left to undo (or to redo).
+QStringList Passi(QPlainTextEdit* w, bool avanti)
+{
+    const auto testo = [w] { return w->toPlainText().replace(u'\n', CrLf); };
+    QStringList passi{testo()};
+    const Qt::KeyboardModifiers tasti = avanti ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    while (passi.size() < 20 && (avanti ? w->document()->isRedoAvailable() : w->document()->isUndoAvailable())) {
+        QTest::keyClick(w, Qt::Key_Z, tasti);
+        passi << testo();
+    }
+    return passi;
+}
+
 // The sheet's box holding inizio, its cursor at posizione (-1: the end).
 CasellaMultiriga* Casella(Banco& b, const QString& inizio, int posizione)
 {
@@ -416,28 +444,67 @@ void TestFormStampa::limiteDellaCasella_data()
     QTest::addColumn<QString>("digitato");
     QTest::addColumn<QString>("incollato"); // after the keys
     QTest::addColumn<QString>("atteso");
+    QTest::addColumn<int>("selezione"); // characters selected after the cursor first, with Shift+Right
+    QTest::addColumn<QString>("composto"); // committed by an input method, after the paste
+    QTest::addColumn<int>("sostituiti"); // characters before the cursor that the commit replaces
 
     const QString x63999(63999, u'x');
-    QTest::newRow("Enter counts two") << x63999 << -1 << "\nyz" << QString() << x63999 + u'y';
+    QTest::newRow("Enter counts two") << x63999 << -1 << "\nyz" << QString() << x63999 + u'y' << 0 << QString() << 0;
     QTest::newRow("Shift+Enter counts two") << x63999 << -1 << Separatore + QStringLiteral("yz") << QString()
-                                            << x63999 + u'y';
+                                            << x63999 + u'y' << 0 << QString() << 0;
     QTest::newRow("Shift+Enter that fits") << QString(63998, u'x') << -1 << Separatore + QStringLiteral("y")
-                                           << QString() << QString(63998, u'x') + CrLf;
+                                           << QString() << QString(63998, u'x') + CrLf << 0 << QString() << 0;
     QTest::newRow("pasted line separators count two")
-        << QString(63990, u'x') << -1 << QString() << QString(2000, Separatore) << QString(63990, u'x') + CrLf.repeated(5);
+        << QString(63990, u'x') << -1 << QString() << QString(2000, Separatore) << QString(63990, u'x') + CrLf.repeated(5)
+        << 0 << QString() << 0;
     QTest::newRow("pasted line breaks count two") << QString(63990, u'x') << -1 << QString()
-                                                  << QString(2000, u'\n') << QString(63990, u'x') + CrLf.repeated(5);
+                                                  << QString(2000, u'\n') << QString(63990, u'x') + CrLf.repeated(5)
+                                                  << 0 << QString() << 0;
     // A face is two units: after "x" the limit falls inside one, which goes whole.
     QTest::newRow("faces after a letter") << QStringLiteral("x") << -1 << QString() << Faccia.repeated(100000)
-                                          << u'x' + Faccia.repeated(31999);
+                                          << u'x' + Faccia.repeated(31999) << 0 << QString() << 0;
     // A flag after a face, four units, one too many: not half a flag.
     QTest::newRow("a flag after a face") << QString(63995, u'x') << -1 << QString()
-                                         << Faccia + QStringLiteral("🇮🇹") << QString(63995, u'x') + Faccia;
+                                         << Faccia + QStringLiteral("🇮🇹") << QString(63995, u'x') + Faccia
+                                         << 0 << QString() << 0;
     // Pasted in the middle, the cut is at the end of what was pasted.
     QTest::newRow("pasted in the middle") << QString(63990, u'x') + QStringLiteral("\r\nfine") << 10 << QString()
                                           << QStringLiteral("ab😀cd😀")
                                           << QString(10, u'x') + QStringLiteral("ab😀") + QString(63980, u'x')
-                                                 + QStringLiteral("\r\nfine");
+                                                 + QStringLiteral("\r\nfine") << 0 << QString() << 0;
+    // A key that does not fit goes in over a selection that makes room for it; over one that
+    // does not, nothing changes, the selection included.
+    const QString pieno(Limite, u'x');
+    const QString aCapo = QString(10, u'x') + CrLf + QString(63988, u'x');
+    QTest::newRow("Enter over a selection") << pieno << 10 << "\n" << QString() << aCapo << 2 << QString() << 0;
+    QTest::newRow("Shift+Enter over a selection") << pieno << 10 << QString(Separatore) << QString() << aCapo << 2
+                                                  << QString() << 0;
+    QTest::newRow("a letter over a selection") << pieno << 10 << "y" << QString()
+                                               << QString(10, u'x') + u'y' + QString(63989, u'x') << 1 << QString()
+                                               << 0;
+    QTest::newRow("Enter over too small a selection") << pieno << 10 << "\n" << QString() << pieno << 1 << QString()
+                                                      << 0;
+    QTest::newRow("Shift+Enter over too small a selection") << pieno << 10 << QString(Separatore) << QString()
+                                                            << pieno << 1 << QString() << 0;
+    // Then a letter, which fits: the refused key left the selection for it to replace.
+    QTest::newRow("Enter over too small a selection, then a letter")
+        << pieno << 10 << "\ny" << QString() << QString(10, u'x') + u'y' + QString(63989, u'x') << 1 << QString() << 0;
+    QTest::newRow("Tab inserts nothing") << x63999 << -1 << "\t" << QString() << x63999 << 0 << QString() << 0;
+    // What an input method commits is cut as a paste is, in whole characters.
+    QTest::newRow("composed") << QString(63995, u'x') << -1 << QString() << QString()
+                              << QString(63995, u'x') + QStringLiteral("ab😀") << 0
+                              << QStringLiteral("ab😀😀cd") << 0;
+    QTest::newRow("composed over a selection") << pieno << 10 << QString() << QString()
+                                               << QString(10, u'x') + QStringLiteral("ab") + QString(63988, u'x')
+                                               << 2 << QStringLiteral("abc") << 0;
+    QTest::newRow("composed after a refused Enter") << x63999 << -1 << "\n" << QString() << x63999 + u'a' << 0
+                                                    << QStringLiteral("ab") << 0;
+    // In place of the text that it replaces; refused whole, it replaces nothing.
+    QTest::newRow("composed in place of two") << pieno << -1 << QString() << QString()
+                                              << QString(63998, u'x') + QStringLiteral("AB") << 0
+                                              << QStringLiteral("ABCD") << 2;
+    QTest::newRow("composed in place of one, refused") << pieno << -1 << QString() << QString() << pieno << 0
+                                                       << Faccia << 1;
 }
 
 // At most 64000 characters as printed, every line break counting two, whether typed or
@@ -449,11 +516,22 @@ void TestFormStampa::limiteDellaCasella()
     QFETCH(QString, digitato);
     QFETCH(QString, incollato);
     QFETCH(QString, atteso);
+    QFETCH(int, selezione);
+    QFETCH(QString, composto);
+    QFETCH(int, sostituiti);
     Banco b;
     CasellaMultiriga* c = Casella(b, inizio, posizione);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    for (int i = 0; i < selezione; ++i)
+        QTest::keyClick(c, Qt::Key_Right, Qt::ShiftModifier);
     Digita(c, digitato);
     if (!incollato.isEmpty())
         Incolla(c, incollato);
+    if (!composto.isEmpty()) {
+        QInputMethodEvent e;
+        e.setCommitString(composto, -sostituiti, sostituiti);
+        QApplication::sendEvent(c, &e);
+    }
     QCOMPARE(c->Testo(), atteso);
     QCOMPARE(c->Lunghezza(), atteso.size());
     // What is printed is what the box holds, every break a CR LF.
@@ -466,8 +544,22 @@ void TestFormStampa::annullaIlTaglio_data()
 {
     QTest::addColumn<QString>("incollato");
     QTest::addColumn<QString>("tagliato"); // what of it stays
-    QTest::newRow("letters") << QString(100, u'p') << QString(8, u'p');
-    QTest::newRow("line separators") << QString(100, Separatore) << CrLf.repeated(4);
+    QTest::addColumn<QStringList>("tasti"); // pressed from the sheet instead, Ctrl+V pasting incollato
+    QTest::newRow("letters") << QString(100, u'p') << QString(8, u'p') << QStringList();
+    QTest::newRow("line separators") << QString(100, Separatore) << CrLf.repeated(4) << QStringList();
+    // Keys that the limit refuses leave undo as they find it.
+    const QString x63999(63999, u'x');
+    QTest::newRow("keys refused at the limit")
+        << x63999 << QString()
+        << QStringList{"Ctrl+A", "Ctrl+V", "Ctrl+End", "(Return)", "Y", "(Z)", "Backspace", "(Shift+Return)",
+                       "Backspace"};
+    // Qt's box takes back a paste and a letter typed after it in one step.
+    QTest::newRow("a letter that fits after a paste, then one refused")
+        << x63999 << QString() << QStringList{"Ctrl+A", "Ctrl+V", "Y", "(Z)"};
+    // Over too small a selection a refused key leaves it for the next key to replace.
+    QTest::newRow("keys refused over a selection")
+        << QString(Limite, u'x') << QString()
+        << QStringList{"Ctrl+A", "Ctrl+V", "Shift+Left", "(Return)", "(Shift+Return)", "Y"};
 }
 
 // A change that the limit cut is one step of undo: undone, the text before it comes back;
@@ -476,7 +568,29 @@ void TestFormStampa::annullaIlTaglio()
 {
     QFETCH(QString, incollato);
     QFETCH(QString, tagliato);
+    QFETCH(QStringList, tasti);
     Banco b;
+    if (!tasti.isEmpty()) {
+        // Undo and redo go as in Qt's own box that never got the refused keys: through the
+        // same texts, each press one step, and no further.
+        b.ApriScheda();
+        CasellaMultiriga* c = b.S().txtCD;
+        QPlainTextEdit qt;
+        qt.setPlainText(c->toPlainText());
+        QApplication::clipboard()->setText(incollato);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        Premi(c, tasti, true);
+        Premi(&qt, tasti, false);
+        for (const bool avanti : {false, true}) {
+            const QStringList passi = Passi(c, avanti);
+            QCOMPARE(passi, Passi(&qt, avanti));
+            for (qsizetype i = 1; i < passi.size(); ++i) {
+                QVERIFY(passi[i] != passi[i - 1]);
+                QVERIFY(passi[i].size() <= Limite);
+            }
+        }
+        return;
+    }
     const QString prima(63990, u'x');
     CasellaMultiriga* c = Casella(b, prima, -1);
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
