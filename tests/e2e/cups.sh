@@ -93,3 +93,49 @@ $(cups_log)"
 spooled_pdf() {
   printf '%s\n' "$CUPSD_DIR"/spool/d*-001 | sort -V | sed -n "${1}p"
 }
+
+# Every job of the PDF queue, one "ID STATE CAME STARTED COMPLETED" a line: the state as IPP
+# names it (pending, held, processing, stopped, canceled, aborted, completed), the times in
+# seconds since 1970, "no-value" before they come. One request lists them all, so a job that
+# completes meanwhile is listed once, not missed between a list of the waiting jobs and one of
+# the completed. Fails when the server does not answer.
+server_jobs() {
+  # Asked for the time it started, the server reads a completed job's file; otherwise it leaves
+  # out the time it came.
+  ipptool -T "$WAIT_SECONDS" -c "ipp://$(sed 's,/,%2F,g' <<<"$CUPS_SERVER")/printers/PDF" <(cat <<'IPP'
+{
+  OPERATION Get-Jobs
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language en
+  ATTR uri printer-uri $uri
+  ATTR keyword which-jobs all
+  ATTR keyword requested-attributes job-id,job-state,time-at-creation,time-at-processing,time-at-completed
+  STATUS successful-ok
+  DISPLAY job-id
+  DISPLAY job-state
+  DISPLAY time-at-creation
+  DISPLAY time-at-processing
+  DISPLAY time-at-completed
+}
+IPP
+  ) | tail -n +2 | tr , ' '
+}
+
+# The jobs for a failure's message, one a line: id, state, when it came, started and completed,
+# and the end of the text that Qt sent for it.
+jobs_report() {
+  local id state times t text
+  server_jobs >"$CUPSD_DIR/log/jobs.out" 2>&1 || { echo "no list of jobs: $(cat "$CUPSD_DIR/log/jobs.out")"; return; }
+  while read -r id state times; do
+    text=$(pdftotext "$(printf '%s/spool/d%05d-001' "$CUPSD_DIR" "$id")" - 2>/dev/null | tr -d ' \r\n' | tail -c 16 || true)
+    read -r -a times <<<"$times"
+    for t in "${!times[@]}"; do
+      case ${times[$t]} in
+        no-value) times[$t]="-" ;;
+        *) times[$t]=$(date -d "@${times[$t]}" +%T 2>/dev/null || echo "${times[$t]}") ;;
+      esac
+    done
+    echo "job $id $state, came ${times[0]}, started ${times[1]}, completed ${times[2]}: ...$text"
+  done <"$CUPSD_DIR/log/jobs.out"
+}

@@ -103,20 +103,30 @@ echo "answered $answered ms after the first of three presses with the print serv
 [ "$(windows)" = "$shown" ] || fail "a window came or went when the print server did not answer"
 kill -CONT "$CUPSD"
 # The press that gave up ends once the server answers it; until then a press gives up at once.
-# Each press is over once a key typed after it is in the box.
-jobs_out() { echo $(($(completed_jobs) + $(lpstat -o 2>/dev/null | wc -l))); }
+# Each press is over once a key typed after it is in the box. The jobs out are counted from one
+# list of them all, waiting or done: a job that completed between two lists would be missed, and
+# one press too many would print.
+list_jobs() {
+  server_jobs >"$TMPD/jobs.txt" 2>"$TMPD/jobs.err" || fail "the print server listed no jobs: $(cat "$TMPD/jobs.err")"
+}
 tries=0
-while [ "$(jobs_out)" -lt 4 ]; do
+while list_jobs; [ "$(wc -l <"$TMPD/jobs.txt")" -lt 4 ]; do
   tries=$((tries + 1))
-  [ "$tries" -le 20 ] || fail "no press printed once the print server went on"
+  [ "$tries" -le 20 ] || fail "no press printed once the print server went on:
+$(jobs_report)"
   [ "$tries" -eq 1 ] || sleep 0.5
   press_sheet
   type_at_end x
   wait_until sheet_reads "$wide${long}z$(printf 'x%.0s' $(seq "$tries"))" || fail "the program did not answer a press after the print server went on"
 done
 wait_jobs 4
-pdftotext "$(spooled_pdf 4)" - | tr -d ' \n' | grep "${long}z" >/dev/null || fail "the press after the server went on printed something else"
+pdftotext "$(spooled_pdf 4)" - | tr -d ' \n' | grep "${long}z" >/dev/null || fail "the press after the server went on printed something else:
+$(jobs_report)"
 # None of the presses that gave up may print late, now that the server answers.
 sleep 3
-[ "$(completed_jobs)" = 4 ] && [ -z "$(lpstat -o)" ] || fail "$(completed_jobs) jobs printed, $(lpstat -o | wc -l) waiting, after presses that gave up: $(lpstat -W all -o)"
+list_jobs
+jobs_printed=$(awk '$2 == "completed"' "$TMPD/jobs.txt" | wc -l)
+jobs_waiting=$(awk '$2 ~ /^(pending|held|processing|stopped)$/' "$TMPD/jobs.txt" | wc -l)
+[ "$jobs_printed" = 4 ] && [ "$(wc -l <"$TMPD/jobs.txt")" = 4 ] || fail "$jobs_printed jobs printed, $jobs_waiting waiting, after presses that gave up:
+$(jobs_report)"
 echo "e2e_scheda_stampa: ok"
