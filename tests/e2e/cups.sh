@@ -95,10 +95,10 @@ spooled_pdf() {
 }
 
 # Every job of the PDF queue, one "ID STATE CAME STARTED COMPLETED" a line: the state as IPP
-# names it (pending, held, processing, stopped, canceled, aborted, completed), the times in
-# seconds since 1970, "no-value" before they come. One request lists them all, so a job that
-# completes meanwhile is listed once, not missed between a list of the waiting jobs and one of
-# the completed. Fails when the server does not answer.
+# names it (pending, pending-held, processing, processing-stopped, canceled, aborted,
+# completed), the times in seconds since 1970, "no-value" before they come. One request lists
+# them all, so a job that completes meanwhile is listed once, not missed between a list of the
+# waiting jobs and one of the completed. Fails when the server does not answer.
 server_jobs() {
   # Asked for the time it started, the server reads a completed job's file; otherwise it leaves
   # out the time it came.

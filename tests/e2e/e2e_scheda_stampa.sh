@@ -126,7 +126,7 @@ $(jobs_report)"
 sleep 3
 list_jobs
 jobs_printed=$(awk '$2 == "completed"' "$TMPD/jobs.txt" | wc -l)
-jobs_waiting=$(awk '$2 ~ /^(pending|held|processing|stopped)$/' "$TMPD/jobs.txt" | wc -l)
+jobs_waiting=$(awk '$2 ~ /^(pending|pending-held|processing|processing-stopped)$/' "$TMPD/jobs.txt" | wc -l)
 [ "$jobs_printed" = 4 ] && [ "$(wc -l <"$TMPD/jobs.txt")" = 4 ] || fail "$jobs_printed jobs printed, $jobs_waiting waiting, after presses that gave up:
 $(jobs_report)"
 echo "e2e_scheda_stampa: ok"

@@ -13,13 +13,14 @@ start_accessibility
 start_cups
 source "$(dirname "$0")/scheda.sh"
 SERVER=$CUPS_SERVER
-LAVORI="/usr/bin/python3 $(dirname "$0")/lavori.py"
-# Every job the server knows, "ID STATE CREATED COMPLETED" a line, straight from the server.
-jobs_now() { $LAVORI "$SERVER" || fail "the print server gave no list of its jobs"; }
+# Every job the server knows, "ID STATE ..." a line, straight from the server, not the relay.
+jobs_now() { CUPS_SERVER=$SERVER server_jobs || fail "the print server gave no list of its jobs"; }
 # The jobs after the first N: their states, in order.
 states_after() { jobs_now | awk -v n="$1" '$1 > n { printf "%s ", $2 }'; }
 # Whether every job after the first N has come to an end (canceled, aborted or completed).
-settled_after() { [ -n "$(states_after "$1")" ] && ! states_after "$1" | grep -E '(^| )[3456] ' >/dev/null; }
+settled_after() { [ -n "$(states_after "$1")" ] && ! states_after "$1" | grep -E '(pending|pending-held|processing|processing-stopped) ' >/dev/null; }
+completed_after() { jobs_now | awk -v n="$1" '$1 > n && $2 == "completed"' | grep . >/dev/null; }
+any_after() { jobs_now | awk -v n="$1" '$1 > n' | grep . >/dev/null; }
 printed_pages() { grep -c "^PDF [^ ]* $1 " "$CUPSD_DIR/log/page_log" 2>/dev/null || true; }
 TEXT="Scheda di prova"
 TEXT_WORDS=${TEXT// /}
@@ -29,20 +30,14 @@ spooled_job() { echo "$CUPSD_DIR/spool/d$(printf %05d "$1")-001"; }
 RUNS=0
 start_through_relay() {
   RUNS=$((RUNS + 1))
-  local relay="$TMPD/ferma-$RUNS"
-  RELAY_LOG="$relay.log"
-  /usr/bin/python3 "$(dirname "$0")/ferma_alla_stampa.py" "$relay.sock" "$SERVER" "$CUPSD" "$1" >"$RELAY_LOG" 2>&1 &
-  RELAY=$!
-  PIDS+=("$RELAY")
-  wait_until test -S "$relay.sock" || fail "the relay to the print server did not start"
-  CUPS_SERVER="$relay.sock" start_program
+  CUPS_SERVER=$SERVER start_relay "$TMPD/ferma-$RUNS.sock" "$1"
+  CUPS_SERVER="$TMPD/ferma-$RUNS.sock" start_program
   open_sheet
   # A text of the test's own in the box, so that each print says which press made it.
   xdotool mousemove $((SX + 200)) $((SY + 200)) click 1 key ctrl+a
   xdotool type --delay 5 "$TEXT"
   wait_until sheet_reads "$TEXT" || fail "typed text not in the box: $($ATSPI testo "$TITLE")"
 }
-stopped() { grep -qx stopped "$RELAY_LOG"; }
 
 # The way out of the program, through its menus, as a user leaves it.
 quit_program() {
@@ -61,7 +56,7 @@ stop_at() {
   before=$(jobs_now | awk 'END { print $1 + 0 }')
   start_through_relay "$op"
   press_sheet
-  wait_until stopped || fail "$op: the server was not stopped at $op"
+  wait_until relay_stopped || fail "$op: the server was not stopped at $op"
   press_sheet
   type_at_end y
   WAIT_SECONDS=80 wait_until sheet_reads "$TEXT"y || fail "$op: the program did not answer with the server stopped"
@@ -73,14 +68,13 @@ stop_at() {
   press_sheet
   type_at_end x
   wait_until sheet_reads "$TEXT"yx || fail "$op: the program did not answer a press after the server went on"
-  wait_until sh -c "[ \"\$($LAVORI '$SERVER' | awk -v n=$last '\$1 > n && \$2 == 9' | wc -l)\" -ge 1 ]" \
-    || fail "$op: the press after the server went on printed nothing: $(jobs_now)"
+  wait_until completed_after "$last" || fail "$op: the press after the server went on printed nothing: $(jobs_now)"
   # Nothing more may come, now that the server answers.
   sleep 3
   [ "$(states_after "$before")" = "$expected" ] || fail "$op: jobs after the server went on: '$(states_after "$before")', expected '$expected': $(jobs_now)"
   local id state
   while read -r id state _; do
-    if [ "$state" = 9 ]; then
+    if [ "$state" = completed ]; then
       [ "$(printed_pages "$id")" -ge 1 ] || fail "$op: job $id completed with no page in the page log"
     else
       [ "$(printed_pages "$id")" = 0 ] || fail "$op: job $id, given up, printed: $(cat "$CUPSD_DIR/log/page_log")"
@@ -94,24 +88,24 @@ stop_at() {
 
 # Stopped as the job is created, or as its pages go: the press gives up, the job is cancelled
 # once the server answers, and the second press gave up at once.
-stop_at create-job "7 9 "
-stop_at send-document "7 9 "
+stop_at create-job "canceled completed "
+stop_at send-document "canceled completed "
 # Stopped as the job is released: the press had taken the job as printed, and it prints once the
 # server answers; the second press waits for the server once and never prints.
-stop_at release-job "9 9 "
+stop_at release-job "completed completed "
 
 # Quit while the given-up job waits at the server with its pages: it stays held, and never
 # prints, once the server goes on after the program has gone.
 before=$(jobs_now | awk 'END { print $1 + 0 }')
 start_through_relay send-document
 press_sheet
-wait_until stopped || fail "quit: the server was not stopped as the pages went"
+wait_until relay_stopped || fail "quit: the server was not stopped as the pages went"
 type_at_end y
 WAIT_SECONDS=80 wait_until sheet_reads "$TEXT"y || fail "quit: the program did not answer with the server stopped"
 quit_program
 kill -CONT "$CUPSD"
-wait_until sh -c "[ -n \"\$($LAVORI '$SERVER' | awk -v n=$before '\$1 > n')\" ]" || fail "quit: the job never reached the server: $(jobs_now)"
+wait_until any_after "$before" || fail "quit: the job never reached the server: $(jobs_now)"
 sleep 3
-[ "$(states_after "$before")" = "4 " ] || fail "quit: the job left behind is not held: $(jobs_now)"
+[ "$(states_after "$before")" = "pending-held " ] || fail "quit: the job left behind is not held: $(jobs_now)"
 [ "$(printed_pages "$(jobs_now | awk 'END { print $1 }')")" = 0 ] || fail "quit: the job left behind printed"
 echo "e2e_stampa_trattenuta: ok"

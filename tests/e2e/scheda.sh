@@ -20,11 +20,13 @@ open_sheet() {
 press_sheet() { xdotool mousemove $((SX + 576)) $((SY + 244)) click 1; }
 press_key() { xdotool mousemove $((SX + 576)) $((SY + 324)) click 1; }
 # A relay between the program and the print server, listening on the socket given, that stops
-# the server once a page is on its way (tests/e2e/ferma_alla_stampa.py); it says so in
-# $TMPD/ferma.log.
+# the server once a page is on its way, or at the requests named (tests/e2e/ferma_alla_stampa.py);
+# it says so in RELAY_LOG. Its process is RELAY.
 start_relay() {
-  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/ferma_alla_stampa.py" "$1" "$CUPS_SERVER" "$CUPSD" >"$TMPD/ferma.log" 2>&1 &
-  PIDS+=($!)
+  RELAY_LOG="${1%.sock}.log"
+  /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/ferma_alla_stampa.py" "$1" "$CUPS_SERVER" "$CUPSD" ${2:+"$2"} >"$RELAY_LOG" 2>&1 &
+  RELAY=$!
+  PIDS+=("$RELAY")
   wait_until test -S "$1" || fail "the relay to the print server did not start"
 }
 # "Stampa scheda" through the relay: once it has stopped the server, the page waits spooled in
@@ -34,7 +36,7 @@ press_until_stuck() {
   wait_until relay_stopped || fail "no page reached the print server"
   spooled || fail "no spool file in the program's temporary folder while its page is on its way"
 }
-relay_stopped() { grep -qx stopped "$TMPD/ferma.log"; }
+relay_stopped() { grep -qx stopped "$RELAY_LOG"; }
 spooled() { find "$PROGRAM_TMP" -type f -exec grep -l '^%PDF' {} + >/dev/null; }
 windows() { xdotool search --onlyvisible --pid "$PROGRAM" 2>/dev/null | wc -l; }
 
