@@ -106,6 +106,7 @@ void Esegui(const std::shared_ptr<Attesa::Stato>& stato, std::function<bool(Atte
     attesa.Consegna(esito);
     const std::lock_guard<std::mutex> chiave(stato->mutex);
     stato->finito = true;
+    stato->consegnato.notify_all();
 }
 } // namespace
 
@@ -186,10 +187,18 @@ bool LavoroInCorso()
     return registro.InCorso();
 }
 
-bool ChiudiLavori()
+bool ChiudiLavori(std::chrono::milliseconds attesa)
 {
     Lavori& registro = Registro();
     const std::lock_guard<std::mutex> chiave(registro.mutex);
     registro.chiusi = true;
+    // A job whose result was taken may still be finishing (a print being released): it is waited
+    // for, but no longer than a press waits for the world.
+    const auto fine = std::chrono::steady_clock::now() + attesa;
+    for (const Lavori::Lavoro& l : registro.lavori) {
+        std::unique_lock<std::mutex> stato(l.stato->mutex);
+        if (l.stato->preso && !l.stato->tardi)
+            l.stato->consegnato.wait_until(stato, fine, [&] { return l.stato->finito; });
+    }
     return !registro.InCorso();
 }

@@ -48,7 +48,8 @@ bool EseguiEntro(std::chrono::milliseconds limite, std::function<bool(Attesa&)> 
 // have ended are gone.
 bool LavoroInCorso();
 
-// For the program's end, before anything is taken down: from now on no job starts. True when
-// every job has ended, its thread gone. False when a job given up still runs: as it may go on at
-// any moment, using the toolkit, the process must then end without any teardown.
-bool ChiudiLavori();
+// For the program's end, before anything is taken down: from now on no job starts, and a job that
+// goes on after its result is waited for, attesa at most. True when every job has ended, its
+// thread gone. False when a job still runs: as it may go on at any moment, using the toolkit, the
+// process must then end without any teardown.
+bool ChiudiLavori(std::chrono::milliseconds attesa = std::chrono::seconds(15));

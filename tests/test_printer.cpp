@@ -29,6 +29,7 @@ private slots:
     void attesaNonInterrompibile();
     void consegnaAnticipata();
     void consegnaTardiva();
+    void fineAttendeConsegnati();
 };
 
 void TestPrinter::righe_data()
@@ -329,6 +330,22 @@ void TestPrinter::consegnaTardiva()
     QCOMPARE(visto.wait_for(std::chrono::minutes(5)), std::future_status::ready);
     QVERIFY(!visto.get());
     QTRY_VERIFY_WITH_TIMEOUT(!LavoroInCorso(), 300000);
+}
+
+// The end waits for a job that goes on after its result (a print being released), so that it
+// can take the program down with nothing left running. Last, as it closes the jobs for good.
+void TestPrinter::fineAttendeConsegnati()
+{
+    auto finito = std::make_shared<std::atomic<bool>>(false);
+    QVERIFY(EseguiEntro(std::chrono::minutes(5), [finito](Attesa& a) {
+        a.Consegna(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        *finito = true;
+        return true;
+    }));
+    QVERIFY(ChiudiLavori(std::chrono::minutes(5)));
+    QVERIFY(*finito);
+    QVERIFY(!EseguiEntro(std::chrono::minutes(5), [](Attesa&) { return true; }));
 }
 
 QTEST_GUILESS_MAIN(TestPrinter)

@@ -1,12 +1,14 @@
 // Prints through the system printer as the program does: "testo FILE" prints the file's text
 // in MS Sans Serif 12, "disegno" a drawing of 300 x 200 whose left half is black. Exits 0 when
 // the job went out.
+#include "platform/entro_tempo.h"
 #include "platform/printer.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPicture>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -32,5 +34,8 @@ int main(int argc, char** argv)
     } else {
         return 2;
     }
+    // As the program ends: a job still at the server must find nothing taken down.
+    if (!ChiudiLavori())
+        _exit(fatto ? 0 : 1);
     return fatto ? 0 : 1;
 }
